@@ -1,0 +1,56 @@
+#include "ProgramStart.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "core/AppState.h"
+#include "core/ui/StartWindow.h"
+#include "mapedit/ui/MainWindow.h"
+#include "platform/ui/QtPlatform.h"
+
+namespace zarq {
+namespace {
+
+// A checked index that fails, or any other fault inside a handler, ends the
+// program with a run-time error box instead of running on with bad data.
+class Application final : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      platform::Current().MessageBox(std::string("运行时错误：") + e.what(), "错误", platform::Buttons::Ok,
+                                     platform::Icon::Error);
+      exit(1);
+      return true;
+    }
+  }
+};
+
+}  // namespace
+
+int StartSubroutine() { return 0; }
+
+int ProgramStart(int argc, char** argv) {
+  Application app(argc, argv);
+  platform::QtPlatform desktop;
+  platform::ScopedPlatform installed(desktop);
+
+  std::unique_ptr<AppState> state = InitGlobals();
+  StartSubroutine();
+
+  StartWindow start(*state);
+  std::unique_ptr<MainWindow> main;
+  start.SetEnterEditor([&] {
+    main = std::make_unique<MainWindow>(*state);
+    main->show();
+  });
+  start.show();
+  const int code = app.exec();
+  main.reset();
+  FreeGlobals(state);
+  return code;
+}
+
+}  // namespace zarq

@@ -1,0 +1,3 @@
+#include "ProgramStart.h"
+
+int main(int argc, char** argv) { return zarq::ProgramStart(argc, argv); }

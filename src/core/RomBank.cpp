@@ -1,0 +1,42 @@
+#include "core/RomBank.h"
+
+#include <algorithm>
+
+namespace zarq {
+
+RomBank::RomBank(const ByteSet& bytes16k) : data_(kSize, 0) {
+  std::copy_n(bytes16k.begin(), std::min<std::size_t>(bytes16k.size(), kSize), data_.begin());
+}
+
+bool RomBank::Set(int address, std::uint8_t value) {
+  if (!InWindow(address)) return false;
+  data_[address - kBase] = value;
+  return true;
+}
+
+int RomBank::Word(int address) const {
+  if (!InWindow(address) || !InWindow(address + 1)) return 0;
+  return Get(address) | (Get(address + 1) << 8);
+}
+
+bool RomBank::SetWord(int address, int value) {
+  if (!InWindow(address) || !InWindow(address + 1)) return false;
+  Set(address, static_cast<std::uint8_t>(value & 0xFF));
+  Set(address + 1, static_cast<std::uint8_t>((value >> 8) & 0xFF));
+  return true;
+}
+
+ByteSet RomBank::Read(int address, int count) const {
+  if (!InWindow(address) || count <= 0) return {};
+  const int n = std::min(count, kEnd - address);
+  return ByteSet(data_.begin() + (address - kBase), data_.begin() + (address - kBase + n));
+}
+
+bool RomBank::Write(int address, const ByteSet& bytes) {
+  if (bytes.empty()) return true;
+  if (!InWindow(address) || address + static_cast<long>(bytes.size()) > kEnd) return false;
+  std::copy(bytes.begin(), bytes.end(), data_.begin() + (address - kBase));
+  return true;
+}
+
+}  // namespace zarq

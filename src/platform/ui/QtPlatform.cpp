@@ -1,0 +1,156 @@
+#include "platform/ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+namespace zarq::platform {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+QStringList ToQtNameFilters(const std::string& filter) {
+  const QStringList parts = Q(filter).split('|');
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    // Qt reads the patterns from the last parentheses; keep the description as it is.
+    out << parts[i] + " (" + patterns + ")";
+  }
+  return out;
+}
+
+QString WithDefaultExtension(const QString& path, const std::string& extension) {
+  if (path.isEmpty() || extension.empty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  QString ext = Q(extension);
+  if (!ext.startsWith('.')) ext.prepend('.');
+  return path + ext;
+}
+
+Answer QtPlatform::MessageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
+  QMessageBox box(Owner());
+  box.setWindowTitle(Q(title));
+  box.setText(Q(text));
+  switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+  }
+  switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return Answer::Cancel;
+  }
+}
+
+std::optional<std::string> QtPlatform::OpenFileName(const FileDialogRequest& r) {
+  QString start = Q(r.initialFolder);
+  if (!r.initialName.empty()) start = start.isEmpty() ? Q(r.initialName) : start + "/" + Q(r.initialName);
+  const QString path = QFileDialog::getOpenFileName(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
+  if (path.isEmpty()) return std::nullopt;
+  return S(path);
+}
+
+std::optional<std::string> QtPlatform::SaveFileName(const FileDialogRequest& r) {
+  QString start = Q(r.initialFolder);
+  if (!r.initialName.empty()) start = start.isEmpty() ? Q(r.initialName) : start + "/" + Q(r.initialName);
+  const QString path = QFileDialog::getSaveFileName(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
+  if (path.isEmpty()) return std::nullopt;
+  return S(WithDefaultExtension(path, r.defaultExtension));
+}
+
+void QtPlatform::OpenUrl(const std::string& url) {
+  const QUrl u(Q(url), QUrl::StrictMode);
+  // Only web pages: an address from a settings file must not start a program.
+  if (u.isValid() && (u.scheme() == "https" || u.scheme() == "http")) QDesktopServices::openUrl(u);
+}
+
+HttpResult QtPlatform::HttpGet(const std::string& url, int timeoutMs, std::size_t maxBytes) {
+  HttpResult result;
+  const QUrl u(Q(url), QUrl::StrictMode);
+  if (!u.isValid() || (u.scheme() != "https" && u.scheme() != "http")) {
+    result.error = "not a web address";
+    return result;
+  }
+  QNetworkAccessManager manager;
+  QNetworkRequest request(u);
+  request.setTransferTimeout(timeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  QNetworkReply* reply = manager.get(request);
+  QEventLoop loop;
+  QByteArray body;
+  bool tooLarge = false;
+  QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+    body += reply->readAll();
+    if (static_cast<std::size_t>(body.size()) > maxBytes) {
+      tooLarge = true;
+      reply->abort();
+    }
+  });
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer guard;  // the transfer timeout covers idle time; this bounds the whole call
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
+  guard.start(timeoutMs);
+  if (!reply->isFinished()) loop.exec();
+  body += reply->readAll();
+  if (tooLarge || static_cast<std::size_t>(body.size()) > maxBytes) {
+    result.error = "page too large";
+  } else if (reply->error() != QNetworkReply::NoError) {
+    result.error = S(reply->errorString());
+  } else {
+    result.ok = true;
+    result.body = body.toStdString();
+  }
+  reply->deleteLater();
+  return result;
+}
+
+void QtPlatform::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
+
+std::string QtPlatform::ClipboardText() { return S(QApplication::clipboard()->text()); }
+
+Point QtPlatform::CursorPos() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+void QtPlatform::Pause(int milliseconds) {
+  // Keeps painting while it waits, as the picker's short pause expects.
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+}
+
+}  // namespace zarq::platform

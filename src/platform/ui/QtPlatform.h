@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "platform/Platform.h"
+
+namespace zarq::platform {
+
+// The desktop as Qt offers it.
+class QtPlatform final : public Platform {
+ public:
+  Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
+  std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
+  std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+  void OpenUrl(const std::string& url) override;
+  HttpResult HttpGet(const std::string& url, int timeoutMs, std::size_t maxBytes) override;
+  void SetClipboardText(const std::string& text) override;
+  std::string ClipboardText() override;
+  Point CursorPos() override;
+  void Pause(int milliseconds) override;
+};
+
+// "desc|pattern|desc|pattern" as Qt name filters ("desc (pattern)").
+QStringList ToQtNameFilters(const std::string& filter);
+// Appends the default extension when the chosen name has none.
+QString WithDefaultExtension(const QString& path, const std::string& extension);
+
+}  // namespace zarq::platform
