@@ -102,7 +102,7 @@ constexpr std::size_t kColourTable00 = 0x3B2C1;
 constexpr std::size_t kColourTableAA = 0x3B2C7;
 constexpr std::size_t kColourTableFF = 0x3B2CA;
 
-// Bank 1 steps after the tile sets.
+// Bank 1 steps.
 
 void LoadStageMaps(AppState& state, const RomBank& b1) {
   const StageRecord blank;
@@ -235,9 +235,7 @@ void LoadTitles(AppState& state, const RomBank& b5) {
     StageTitlePicture& title = state.Stages[c].Title;
     ReadTitleRecord(b5, PointerAt(b5, 0xA101 + 2 * (c - 1)), title);
     title.Banks = ReadAt(b5, bankTable + 3 * (c - 1), 3);
-  }
-  for (StageRecord& stage : state.Stages) {
-    StageTitlePicture& title = stage.Title;
+    // A title without its position has no width to draw with: no picture.
     title.Bitmap = title.Position.size() == 3
                        ? RenderTitlePicture(state.TileStore, title.Position[2], title.Code, title.Banks, 2)
                        : ByteSet{};
@@ -260,6 +258,7 @@ ByteSet DecodeMapRleByte(std::uint8_t b) { return ByteSet(static_cast<std::size_
 
 void LoadTileSets(AppState& state) {
   state.TileSetPictures.clear();
+  if (!state.RomBanks.has(1)) return;
   const RomBank& b1 = state.RomBanks[1];
   const std::array<std::string, 3> table00 = FileColourTriple(state.RomFile, kColourTable00);
   const std::array<std::string, 3> tableAA = FileColourTriple(state.RomFile, kColourTableAA);
@@ -301,7 +300,7 @@ void LoadTileSets(AppState& state) {
 bool LoadStages(AppState& state) {
   state.Stages.clear();
   state.TileSetPictures.clear();
-  if (state.RomBanks.size() < 5) return true;
+  if (!state.RomBanks.has(5)) return true;
   const RomBank& b1 = state.RomBanks[1];
   const RomBank& b5 = state.RomBanks[5];
   LoadStageMaps(state, b1);
