@@ -47,7 +47,8 @@ QString WithDefaultExtension(const QString& path, const std::string& extension) 
 Answer QtPlatform::MessageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
   QMessageBox box(Owner());
   box.setWindowTitle(Q(title));
-  box.setText(Q(text));
+  // Messages break their lines with CR LF; a label wants "\n".
+  box.setText(Q(text).replace("\r\n", "\n"));
   switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -85,6 +86,14 @@ std::optional<std::string> QtPlatform::SaveFileName(const FileDialogRequest& r) 
   const QString path = QFileDialog::getSaveFileName(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
   if (path.isEmpty()) return std::nullopt;
   return S(WithDefaultExtension(path, r.defaultExtension));
+}
+
+std::vector<std::string> QtPlatform::OpenFileNames(const FileDialogRequest& r) {
+  const QStringList paths =
+      QFileDialog::getOpenFileNames(Owner(), Q(r.title), Q(r.initialFolder), ToQtNameFilters(r.filter).join(";;"));
+  std::vector<std::string> out;
+  for (const QString& path : paths) out.push_back(S(path));
+  return out;
 }
 
 void QtPlatform::OpenUrl(const std::string& url) {
