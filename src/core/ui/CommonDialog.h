@@ -11,17 +11,17 @@ namespace zarq {
 // open and always confirm an overwrite, and they never change the process's
 // current folder, so the flags are accepted but change nothing.
 struct FileDialogOptions {
-  std::optional<bool> withPreview;
-  std::optional<std::string> title;
-  std::optional<std::string> initialName;
-  std::optional<std::string> filter;
-  std::optional<std::string> initialFolder;
-  std::optional<std::string> defaultExtension;
-  std::optional<bool> createPrompt;
-  std::optional<bool> fileMustExist;
-  std::optional<bool> pathMustExist;
-  std::optional<bool> overwritePrompt;
-  std::optional<bool> keepCurrentFolder;
+  std::optional<bool> withPreview{};
+  std::optional<std::string> title{};
+  std::optional<std::string> initialName{};
+  std::optional<std::string> filter{};
+  std::optional<std::string> initialFolder{};
+  std::optional<std::string> defaultExtension{};
+  std::optional<bool> createPrompt{};
+  std::optional<bool> fileMustExist{};
+  std::optional<bool> pathMustExist{};
+  std::optional<bool> overwritePrompt{};
+  std::optional<bool> keepCurrentFolder{};
 };
 
 struct FontChoice {

@@ -1,6 +1,6 @@
 #include "core/ui/StartWindow.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -83,8 +83,8 @@ void StartWindow::BuildControls() {
   panel->setGeometry(351, 61, 32, 32);
 }
 
-QPushButton* StartWindow::AddLinkButton(const char* name, const QString& text, const QRect& geometry,
-                                        const QString& address) {
+void StartWindow::AddLinkButton(const char* name, const QString& text, const QRect& geometry,
+                                const QString& address) {
   auto* button = new QPushButton(text, this);
   button->setObjectName(U(name));
   button->setGeometry(geometry);
@@ -92,7 +92,6 @@ QPushButton* StartWindow::AddLinkButton(const char* name, const QString& text, c
   connect(button, &QPushButton::clicked, this, [url] {
     if (!url.empty()) platform::Current().OpenUrl(url);
   });
-  return button;
 }
 
 void StartWindow::StartWindowCreate() {
@@ -107,10 +106,12 @@ void StartWindow::EnterEditor() {
   enterButton_->repaint();
   checking_ = true;
   const UpdateOffer offer = CheckForUpdate(settings_.UpdatePageUrl.trimmed().toStdString(), state_.VersionText);
+  const bool update = offer.newer && platform::Current().MessageBox("有新版本，是否更新？", "检查更新",
+                                                                    platform::Buttons::YesNo,
+                                                                    platform::Icon::Question) == platform::Answer::Yes;
   checking_ = false;
   enterButton_->setEnabled(true);
-  if (offer.newer && platform::Current().MessageBox("有新版本，是否更新？", "检查更新", platform::Buttons::YesNo,
-                                                    platform::Icon::Question) == platform::Answer::Yes) {
+  if (update) {
     platform::Current().OpenUrl(offer.pageUrl);
     enterButton_->setText(U("进入修改器"));
     return;
@@ -121,7 +122,7 @@ void StartWindow::EnterEditor() {
 }
 
 void StartWindow::closeEvent(QCloseEvent* event) {
-  // The window is frozen while the update check runs.
+  // The window is frozen while the update check and its question run.
   if (checking_) {
     event->ignore();
     return;

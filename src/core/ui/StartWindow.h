@@ -26,7 +26,7 @@ class StartWindow : public QWidget {
  private:
   void BuildControls();
   void StartWindowCreate();
-  QPushButton* AddLinkButton(const char* name, const QString& text, const QRect& geometry, const QString& address);
+  void AddLinkButton(const char* name, const QString& text, const QRect& geometry, const QString& address);
 
   AppState& state_;
   const UserSettings settings_;

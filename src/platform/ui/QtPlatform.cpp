@@ -130,7 +130,7 @@ HttpResult QtPlatform::HttpGet(const std::string& url, int timeoutMs, std::size_
   QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
   guard.start(timeoutMs);
   if (!reply->isFinished()) loop.exec();
-  body += reply->readAll();
+  if (reply->isOpen()) body += reply->readAll();  // an aborted reply is closed
   if (tooLarge || static_cast<std::size_t>(body.size()) > maxBytes) {
     result.error = "page too large";
   } else if (reply->error() != QNetworkReply::NoError) {

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "LocalHttpServer.h"
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "core/UpdateCheck.h"
+#include "platform/ui/QtPlatform.h"
 
 using namespace zarq;
 
@@ -25,6 +27,7 @@ class DuringDownload final : public platform::Platform {
  public:
   explicit DuringDownload(test::ScriptedPlatform& inner) : inner_(inner) {}
   std::function<void()> whileDownloading;
+  platform::Platform* downloader = nullptr;  // the real downloads, when set
   int timeoutMs = 0;
   std::size_t maxBytes = 0;
 
@@ -39,7 +42,7 @@ class DuringDownload final : public platform::Platform {
     timeoutMs = timeout;
     maxBytes = limit;
     if (whileDownloading) whileDownloading();
-    return inner_.HttpGet(url, timeout, limit);
+    return downloader ? downloader->HttpGet(url, timeout, limit) : inner_.HttpGet(url, timeout, limit);
   }
   void SetClipboardText(const std::string& text) override { inner_.SetClipboardText(text); }
   std::string ClipboardText() override { return inner_.ClipboardText(); }
@@ -251,5 +254,53 @@ TEST_F(StartFixture, EnteringDoesNotEndTheProgram) {
   });
   EXPECT_EQ(QApplication::exec(), 7);
   EXPECT_TRUE(stillRunning);
+  EXPECT_EQ(entered, 1);
+}
+
+TEST_F(StartFixture, RealDownloadFromALocalServerDecides) {
+  DuringDownload desktop(s.ui);
+  platform::QtPlatform qt;
+  desktop.downloader = &qt;
+  platform::ScopedPlatform installed(desktop);
+  {
+    test::LocalHttpServer server("<html>Zarq修改器 ZarqHV2.1</html>");
+    ASSERT_TRUE(server.Listening());
+    UserSettings settings;
+    settings.UpdatePageUrl = QString::fromStdString(server.Url());
+    entered = 0;
+    auto start = Open(settings);
+    Button(*start, "按钮2")->click();
+    EXPECT_TRUE(s.ui.messages.empty());
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(server.requests, 1);
+  }
+  {
+    test::LocalHttpServer server("<html>Zarq修改器 ZarqHV2.2</html>");
+    UserSettings settings;
+    settings.UpdatePageUrl = QString::fromStdString(server.Url());
+    s.ui.answers.push_back(platform::Answer::Yes);
+    entered = 0;
+    auto start = Open(settings);
+    Button(*start, "按钮2")->click();
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].title, "检查更新");
+    // The local server speaks no HTTPS, so the page came from the plain address.
+    EXPECT_EQ(s.ui.openedUrls, std::vector<std::string>{server.Url()});
+    EXPECT_EQ(entered, 0);
+  }
+}
+
+TEST_F(StartFixture, ServerThatNeverAnswersLetsTheUserInWithoutAQuestion) {
+  DuringDownload desktop(s.ui);
+  platform::QtPlatform qt;
+  desktop.downloader = &qt;
+  platform::ScopedPlatform installed(desktop);
+  test::LocalHttpServer server("", test::LocalHttpServer::Mode::NeverAnswer);
+  UserSettings settings;
+  settings.UpdatePageUrl = QString::fromStdString(server.Url());
+  auto start = Open(settings);
+  Button(*start, "按钮2")->click();
+  EXPECT_EQ(server.requests, 1);
+  EXPECT_TRUE(s.ui.messages.empty());
   EXPECT_EQ(entered, 1);
 }

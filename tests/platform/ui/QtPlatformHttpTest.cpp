@@ -2,50 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
+#include "LocalHttpServer.h"
 #include "platform/ui/QtPlatform.h"
 
 using namespace zarq;
 
-namespace {
-
-class LocalServer {
- public:
-  // An empty reply keeps every connection open without answering.
-  explicit LocalServer(QByteArray body, bool answer = true) : body_(std::move(body)), answer_(answer) {
-    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Serve(socket); });
-      }
-    });
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/update"; }
-  int requests = 0;
-
- private:
-  void Serve(QTcpSocket* socket) {
-    request_ += socket->readAll();
-    if (!request_.contains("\r\n\r\n")) return;
-    ++requests;
-    if (!answer_) return;
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                  QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
-    socket->disconnectFromHost();
-  }
-
-  QTcpServer server_;
-  QByteArray body_;
-  QByteArray request_;
-  bool answer_;
-};
-
-}  // namespace
+using test::LocalHttpServer;
 
 TEST(QtPlatformHttp, ServedPageArrivesWhole) {
-  LocalServer server(QByteArray("<html>最新版本 ZarqHV2.1 </html>"));
+  LocalHttpServer server(QByteArray("<html>最新版本 ZarqHV2.1 </html>"));
+  ASSERT_TRUE(server.Listening());
   platform::QtPlatform desktop;
   const platform::HttpResult r = desktop.HttpGet(server.Url(), 5000, 1 << 20);
   EXPECT_TRUE(r.ok) << r.error;
@@ -54,7 +21,7 @@ TEST(QtPlatformHttp, ServedPageArrivesWhole) {
 }
 
 TEST(QtPlatformHttp, ServerThatNeverAnswersEndsAtTheTimeout) {
-  LocalServer server(QByteArray(), false);
+  LocalHttpServer server(QByteArray(), LocalHttpServer::Mode::NeverAnswer);
   platform::QtPlatform desktop;
   QElapsedTimer clock;
   clock.start();
@@ -67,7 +34,7 @@ TEST(QtPlatformHttp, ServerThatNeverAnswersEndsAtTheTimeout) {
 }
 
 TEST(QtPlatformHttp, PageOverTheLimitIsRefused) {
-  LocalServer server(QByteArray(4096, 'x'));
+  LocalHttpServer server(QByteArray(4096, 'x'));
   platform::QtPlatform desktop;
   const platform::HttpResult r = desktop.HttpGet(server.Url(), 5000, 1000);
   EXPECT_FALSE(r.ok);
