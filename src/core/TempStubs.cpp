@@ -1,7 +1,6 @@
 // Stand-ins so the image reader links before the tile store, the character
 // map and the colours are merged. Dropped at merge.
 #include "core/CharCodeMap.h"
-#include "core/NesColours.h"
 #include "core/TileBank.h"
 
 namespace zarq {
@@ -13,6 +12,5 @@ void TileBank::RenderTiles(int, int, int, int, Array1<ByteSet>& pictures, int, i
 }
 ByteSet TileBank::RenderBlock(int, int, std::optional<int>, int, int, int) const { return {}; }
 void CharCodeMap::Load(const std::string&, MemoryFile&) {}
-int NesColourToRgb(const std::string&) { return 0; }
 
 }  // namespace zarq
