@@ -55,12 +55,14 @@ TEST(Weapons, AttributeEntriesDecode) {
 }
 
 TEST(Weapons, EveryHeadByteIsWrittenBackAsRead) {
+  TestUnits u;
+  for (int b = 0; b < 256; ++b) u.weapons.push_back(TestWeapon{{static_cast<std::uint8_t>(b), 0, 0, 0, 0, 0}});
+  TestImage img;
+  PutUnits(img, u);
+  const auto state = LoadUnits(img);
+  ASSERT_EQ(state->Weapons.size(), 256);
   for (int b = 0; b < 256; ++b) {
-    TestUnits u;
-    u.weapons = {TestWeapon{{static_cast<std::uint8_t>(b), 0, 0, 0, 0, 0}}};
-    TestImage img;
-    PutUnits(img, u);
-    const WeaponStats s = LoadUnits(img)->Weapons[1].Stats;
+    const WeaponStats& s = state->Weapons[b + 1].Stats;
     EXPECT_EQ(((s.Range - 1) & 0x0F) | EntrySkillCode(s), b);
   }
 }
