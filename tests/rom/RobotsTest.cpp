@@ -124,18 +124,34 @@ TEST(Robots, AChangedKindWritesItsListedCode) {
   EXPECT_EQ(EntryKindCode(p), 0xA0);
 }
 
-TEST(Robots, WeaponPairsAdvanceForEveryRobot) {
+TEST(Robots, AnEmptyRobotKeepsItsOtherTables) {
   TestUnits u = Robots(3);
   u.robots[0].weapon1 = 5;
   u.robots[0].weapon2 = 6;
-  u.robots[1].attributes = {};  // pointer 0: the pair is still its own
+  u.robots[1].attributes = {};  // pointer 0: empty stats, everything else is still read
   u.robots[1].weapon1 = 7;
+  u.robots[1].name = {0x84, 0xFF};
+  u.robots[1].picture = {0xC1, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  u.robots[1].puzzleCode = {0xF3, 0x00, 0x00, 0x05, 0xFF};
+  u.robots[1].fragmentCode = {0x00, 0x00, 0x10, 0x03, 0xFF};
   u.robots[2].weapon2 = 9;
+  u.robots[2].attributes = Attributes(0x02);
   TestImage img = RobotsImage(u);
   auto state = LoadUnits(img);
+  ASSERT_EQ(state->Robots.size(), 3);
   EXPECT_EQ(state->Robots[1].Weapons, (RobotWeapons{5, 6}));
   EXPECT_EQ(state->Robots[2].Weapons, (RobotWeapons{7, 0}));
   EXPECT_EQ(state->Robots[3].Weapons, (RobotWeapons{0, 9}));
+  const RobotRecord& empty = state->Robots[2];
+  RobotStats none;
+  none.TerrainText = Gbk("空");
+  none.TransformText = Gbk("无");
+  EXPECT_EQ(empty.Stats, none);
+  EXPECT_EQ(empty.Name, state->FontTable.CodeToText({0x84}));
+  EXPECT_EQ(empty.Picture.PictureAddress2, 9);
+  EXPECT_EQ(empty.PuzzleCode[315], 0x05);
+  EXPECT_EQ(ReadFragmentCodeBytes(*state, 2).value()[3], 0x03);
+  EXPECT_EQ(state->Robots[3].Stats.Terrain, 2);
   img.PutWord(2, 0x82A1, 0);
   state = LoadUnits(img);
   for (const RobotRecord& r : state->Robots) EXPECT_EQ(r.Weapons, (RobotWeapons{0, 0}));
