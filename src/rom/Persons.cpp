@@ -220,8 +220,8 @@ void LoadPersons(AppState& state) {
     PersonRecord& person = state.Persons[p];
     if (routine) {
       // A table at address 0 reads the zeros ahead of the bank: default music.
-      person.Music.EnemyMusic = enemyTable ? bank3.Get(enemyTable + p) : 0;
-      person.Music.OwnMusic = ownTable ? bank3.Get(ownTable + p) : 0;
+      person.Music.EnemyMusic = bank3.Get(enemyTable + p);
+      person.Music.OwnMusic = bank3.Get(ownTable + p);
     } else {
       person.Music.EnemyMusic = enemy[p - 1];
       person.Music.OwnMusic = own[p - 1];
