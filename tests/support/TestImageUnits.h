@@ -19,8 +19,8 @@ struct TestPerson {
   ByteSet attributes = {0, 0, 0, 0, 0, 0};  // see PersonAttributes
   ByteSet name = {0xFF};
   ByteSet battleName = {0xFF};
-  ByteSet portrait;  // 7 bytes
-  ByteSet dialogue;  // a whole PersonDialogueList
+  ByteSet portrait = {};  // 7 bytes
+  ByteSet dialogue = {};  // a whole PersonDialogueList
   std::uint8_t enemyMusic = 0;
   std::uint8_t ownMusic = 0;  // both used by the music routine form
 
@@ -43,9 +43,9 @@ struct TestRobot {
   std::uint8_t weapon1 = 0;
   std::uint8_t weapon2 = 0;
   ByteSet name = {0xFF};
-  ByteSet picture;       // 9 or 10 bytes
-  ByteSet puzzleCode;    // the code bytes with their FF
-  ByteSet fragmentCode;  // the sprite code bytes with their FF
+  ByteSet picture = {};       // 9 or 10 bytes
+  ByteSet puzzleCode = {};    // the code bytes with their FF
+  ByteSet fragmentCode = {};  // the sprite code bytes with their FF
 };
 
 enum class MusicForm { Routine, PairBlock };
