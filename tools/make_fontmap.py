@@ -163,9 +163,12 @@ def gb2312_characters():
         for col in range(1, 95):
             raw = bytes([0xA0 + row, 0xA0 + col])
             try:
-                yield raw, raw.decode("gb2312")
+                raw.decode("gb2312")
             except UnicodeDecodeError:
                 continue
+            # The editor reads texts as GBK, which maps A1A4 and A1AA to other
+            # code points than GB2312 does.
+            yield raw, raw.decode("gbk")
 
 
 def main():
