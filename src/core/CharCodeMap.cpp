@@ -133,12 +133,12 @@ int CharCodeMap::ReadFontMap(const std::string& path) {
     if (end == std::string::npos) end = text.size();
     const std::string_view line(text.data() + start, end - start);
     start = end + 2;
-    // Every line counts, the last one too; a line too short to hold a
-    // character and a glyph digit pair binds nothing.
-    if (line.size() < 2) continue;
+    // Every line counts, the last one too. The glyph is the last 36 digits,
+    // never the character's own bytes: a line without a digit pair after
+    // its character binds nothing.
+    if (line.size() < 4) continue;
     const GbkText character(line.substr(0, 2));
-    const ByteSet glyph = HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size(), 36))));
-    if (glyph.empty()) continue;
+    const ByteSet glyph = HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36))));
     charToGlyph_.Set(HashValue::Text(character), HashValue::Bytes(glyph));
     glyphToChar_.Set(HashValue::Bytes(glyph), HashValue::Text(character));
     ++bound;

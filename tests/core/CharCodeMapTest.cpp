@@ -181,7 +181,7 @@ TEST_F(CharCodeMapTest, FontMapLinesAreAllReadAndLaterLinesWin) {
       {"same character twice: the later glyph", FontMapLine(kC, TestGlyph(4)) + FontMapLine(kC, TestGlyph(5)),
        {"_", "_", "_", kC, kC}},
       {"text after a NUL is not read", a + std::string(1, '\0') + b, {kA, "_", "_", "_", "_"}},
-      {"one-byte lines bind nothing", "x\r\n" + a, {kA, "_", "_", "_", "_"}},
+      {"lines without glyph digits bind nothing", "x\r\n" + kB + "\r\n" + kC + "0\r\n" + a, {kA, "_", "_", "_", "_"}},
       {"lower-case hex digits", kB + [] {
          std::string hex = BytesToHexTextFast(TestGlyph(2));
          for (char& ch : hex) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -194,6 +194,8 @@ TEST_F(CharCodeMapTest, FontMapLinesAreAllReadAndLaterLinesWin) {
       EXPECT_EQ(map.CodeToText({0xC9, static_cast<std::uint8_t>(i)}), c.expected[static_cast<std::size_t>(i)])
           << c.name << " code C9 0" << i;
   }
+  LoadText(image, "x\r\n" + kB + "\r\n" + kC + "0\r\n" + a);
+  EXPECT_EQ(map.CharToGlyph().Count(), 1);
   // Of two characters with one glyph only the later one is known to the glyph map.
   LoadText(image, FontMapLine(kC, TestGlyph(4)) + FontMapLine(kD, TestGlyph(4)));
   EXPECT_EQ(map.TextToCode(kD), (ByteSet{0xC9, 0x03}));
