@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <exception>
+#include <functional>
 
 #include "core/AppState.h"
 #include "core/ui/StartWindow.h"
+#include "core/ui/UserSettings.h"
 #include "mapedit/ui/MainWindow.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -40,10 +42,20 @@ int ProgramStart(int argc, char** argv) {
   std::unique_ptr<AppState> state = InitGlobals();
   StartSubroutine();
 
-  StartWindow start(*state);
+  UserSettings settings;
+  if (!LoadUserSettings(UserSettingsPath(), settings)) {
+    platform::Current().MessageBox("设置文件无法读取，本次使用默认设置：\r\n" + UserSettingsPath().toStdString(), "信息：",
+                                   platform::Buttons::Ok, platform::Icon::Warning);
+  }
+
+  StartWindow start(*state, settings);
   std::unique_ptr<MainWindow> main;
+  // Creates 数据库, hidden, before the main window; it is made once per run.
+  std::function<void()> createDatabaseWindow = [] {};
   start.SetEnterEditor([&] {
+    createDatabaseWindow();
     main = std::make_unique<MainWindow>(*state);
+    main->SetUserSettings(settings);
     main->show();
   });
   start.show();

@@ -30,7 +30,7 @@ case "$mode" in
     cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARQ_SANITIZE=ON \
       -DZARQ_BUILD_BENCHMARKS=OFF
     cmake --build "$root/build-test" -j "$jobs"
-    ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure
+    ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure | tee "$root/build-test/ctest.log"
 
     # Benchmarks, optimised and in a short mode, so their cost stays visible.
     cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARQ_BUILD_TESTS=OFF
@@ -57,6 +57,8 @@ case "$mode" in
         "$f" -max_total_time="${ZARQ_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 "$corpus"
       done
     fi
+    # The test summary once more, as the last lines of the run.
+    grep -E "tests passed|tests failed|Total Test time" "$root/build-test/ctest.log"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -41,6 +41,12 @@ class Platform {
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+  // Several files of one folder, as full paths; none when the user cancelled.
+  // Without a multi-file dialog of its own a platform offers its single one.
+  virtual std::vector<std::string> OpenFileNames(const FileDialogRequest& request) {
+    std::optional<std::string> one = OpenFileName(request);
+    return one ? std::vector<std::string>{*one} : std::vector<std::string>{};
+  }
   virtual void OpenUrl(const std::string& url) = 0;
   virtual HttpResult HttpGet(const std::string& url, int timeoutMs, std::size_t maxBytes) = 0;
   virtual void SetClipboardText(const std::string& text) = 0;

@@ -47,7 +47,8 @@ QString WithDefaultExtension(const QString& path, const std::string& extension) 
 Answer QtPlatform::MessageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) {
   QMessageBox box(Owner());
   box.setWindowTitle(Q(title));
-  box.setText(Q(text));
+  // Messages break their lines with CR LF; a label wants "\n".
+  box.setText(Q(text).replace("\r\n", "\n"));
   switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -87,6 +88,14 @@ std::optional<std::string> QtPlatform::SaveFileName(const FileDialogRequest& r) 
   return S(WithDefaultExtension(path, r.defaultExtension));
 }
 
+std::vector<std::string> QtPlatform::OpenFileNames(const FileDialogRequest& r) {
+  const QStringList paths =
+      QFileDialog::getOpenFileNames(Owner(), Q(r.title), Q(r.initialFolder), ToQtNameFilters(r.filter).join(";;"));
+  std::vector<std::string> out;
+  for (const QString& path : paths) out.push_back(S(path));
+  return out;
+}
+
 void QtPlatform::OpenUrl(const std::string& url) {
   const QUrl u(Q(url), QUrl::StrictMode);
   // Only web pages: an address from a settings file must not start a program.
@@ -121,7 +130,7 @@ HttpResult QtPlatform::HttpGet(const std::string& url, int timeoutMs, std::size_
   QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
   guard.start(timeoutMs);
   if (!reply->isFinished()) loop.exec();
-  body += reply->readAll();
+  if (reply->isOpen()) body += reply->readAll();  // an aborted reply is closed
   if (tooLarge || static_cast<std::size_t>(body.size()) > maxBytes) {
     result.error = "page too large";
   } else if (reply->error() != QNetworkReply::NoError) {

@@ -12,6 +12,7 @@ class QtPlatform final : public Platform {
   Answer MessageBox(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
   std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+  std::vector<std::string> OpenFileNames(const FileDialogRequest& request) override;
   void OpenUrl(const std::string& url) override;
   HttpResult HttpGet(const std::string& url, int timeoutMs, std::size_t maxBytes) override;
   void SetClipboardText(const std::string& text) override;

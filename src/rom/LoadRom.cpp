@@ -1,0 +1,73 @@
+#include "rom/LoadRom.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include "core/AppState.h"
+#include "rom/Mapper.h"
+#include "rom/RomImage.h"
+#include "rom/Stages.h"
+
+namespace zarq {
+namespace {
+
+LoadRomResult Refused(std::string message) {
+  LoadRomResult result;
+  result.message = std::move(message);
+  result.title = kRefusalTitle;
+  return result;
+}
+
+}  // namespace
+
+LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configDir, const std::string& romPath) {
+  if (auto refusal = RomImageRefusal(bytes)) return Refused(*refusal);
+
+  LoadRomResult result;
+  try {
+    // Each loader replaces its own tables; anything else (clipboards, window
+    // values, the tails of the name lists) carries over from the current state.
+    auto staged = std::make_unique<AppState>(state);
+    staged->ConfigDir = configDir;
+    staged->RomPath = romPath;
+    MemoryFile file;
+    file.Open(std::move(bytes));
+    ReadRomImage(*staged, std::move(file));
+    LoadStages(*staged);
+    // LoadWeapons(*staged);
+    // LoadPersons(*staged);
+    // LoadRobots(*staged);
+    // LoadItems(*staged);
+    // LoadGrowth(*staged);
+    // LoadRangeCorrection(*staged);
+    // LoadExperience(*staged);
+    // LoadSystemTexts(*staged);
+    // LoadVictoryTexts(*staged);
+    // LoadEvents(*staged);
+    // BuildStageUnitLists(*staged);
+    result.mapper = CheckedMapperFor(staged->RomHead);
+    ApplyMapperHeader(*staged, result.mapper);
+    state = std::move(*staged);
+  } catch (const std::exception& e) {
+    return Refused(std::string("读取文件数据时出错，未打开该文件：") + e.what());
+  }
+  result.ok = true;
+  return result;
+}
+
+LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::string& configDir) {
+  const std::u8string u8 = romPath.u8string();
+  const std::string path(u8.begin(), u8.end());
+  std::error_code ec;
+  if (std::filesystem::is_directory(romPath, ec)) return Refused(kRefusalUnreadable + path);
+  std::ifstream in(romPath, std::ios::binary);
+  if (!in) return Refused(kRefusalUnreadable + path);
+  ByteSet bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return Refused(kRefusalUnreadable + path);
+  return LoadRom(state, std::move(bytes), configDir, path);
+}
+
+}  // namespace zarq

@@ -1,0 +1,120 @@
+#include "rom/NameLists.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/AppState.h"
+#include "core/GbkCodec.h"
+#include "core/HexText.h"
+
+namespace zarq {
+namespace {
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+GbkText GeneratedMusicName(int code) { return Gbk("音乐") + ToHexText(code); }
+
+}  // namespace
+
+Array1<GbkText> SplitConfigNameList(const std::string& content) {
+  const std::string text = content.substr(0, content.find('\0'));
+  Array1<GbkText> lines;
+  GbkText line;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      lines.append(line);
+      line.clear();
+      i += 2;
+      continue;
+    }
+    // A two-byte character is taken whole, so its second byte never starts a CR LF.
+    const std::size_t len = IsLeadByte(c) && i + 1 < text.size() ? 2 : 1;
+    line.append(text, i, len);
+    i += len;
+  }
+  if (!line.empty()) lines.append(line);
+  return lines;
+}
+
+Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return {};
+  return SplitConfigNameList(content);
+}
+
+bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names) {
+  std::string content;
+  for (const GbkText& name : names) content += name + "\r\n";
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (!ec) return true;
+  std::filesystem::remove(temp, ec);
+  return false;
+}
+
+void ApplyNameListLines(Array1<GbkText>& list, const Array1<GbkText>& lines) {
+  for (int i = 1; i <= list.size() && i <= lines.size(); ++i) list[i] = lines[i];
+}
+
+Array1<GbkText> BuildMusicNames(const Array1<GbkText>& lines) {
+  Array1<GbkText> names;
+  int next = 1;
+  for (int code = kFirstMusicCode; code <= 0xFF; ++code) {
+    if (code >= 0xC0 && code <= 0xD3 && lines.has(next))
+      names.append(lines[next++]);
+    else
+      names.append(GeneratedMusicName(code));
+  }
+  return names;
+}
+
+std::optional<GbkText> MusicNameForCode(const Array1<GbkText>& musicNames, int code) {
+  if (code < 0x80 || code > 0xFF) return std::nullopt;
+  const int element = code - kFirstMusicCode + 1;
+  if (code >= kFirstMusicCode && musicNames.has(element)) return musicNames[element];
+  return GeneratedMusicName(code);
+}
+
+std::filesystem::path ConfigFolder(const AppState& state) {
+  return std::filesystem::u8path(state.ConfigDir);
+}
+
+void ReadNameLists(AppState& state) {
+  const std::filesystem::path dir = ConfigFolder(state);
+  auto read = [&](const char* name) { return ReadConfigNameList(dir / std::filesystem::u8path(name)); };
+  state.MusicNames = BuildMusicNames(read(kMusicNamesFile));
+  ApplyNameListLines(state.StageTitles, read(kStageTitlesFile));
+  ApplyNameListLines(state.OwnActionNames, read(kOwnActionNamesFile));
+  ApplyNameListLines(state.EnemyActionNames, read(kEnemyActionNamesFile));
+  ApplyNameListLines(state.MapEventNames, read(kMapEventNamesFile));
+}
+
+bool WriteNameLists(const AppState& state) {
+  const std::filesystem::path dir = ConfigFolder(state);
+  auto write = [&](const char* name, const Array1<GbkText>& list) {
+    return WriteConfigNameList(dir / std::filesystem::u8path(name), list);
+  };
+  bool ok = write(kStageTitlesFile, state.StageTitles);
+  ok = write(kOwnActionNamesFile, state.OwnActionNames) && ok;
+  ok = write(kEnemyActionNamesFile, state.EnemyActionNames) && ok;
+  ok = write(kMapEventNamesFile, state.MapEventNames) && ok;
+  return ok;
+}
+
+}  // namespace zarq

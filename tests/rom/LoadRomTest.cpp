@@ -1,0 +1,196 @@
+#include "rom/LoadRom.h"
+
+#include <gtest/gtest.h>
+
+#include "ScriptedPlatform.h"
+#include "TestImage.h"
+#include "TestImageStages.h"
+#include "core/AppState.h"
+#include "core/GbkCodec.h"
+#include "rom/RomImage.h"
+
+using namespace zarq;
+
+namespace {
+
+// Every file byte tells its offset apart from its neighbours.
+test::TestImage CountingImage() {
+  test::TestImage img;
+  for (std::size_t i = 0x10; i < img.Bytes().size(); ++i)
+    img.Bytes()[i] = static_cast<std::uint8_t>((i * 31 + (i >> 8) * 7 + (i >> 16)) & 0xFF);
+  return img;
+}
+
+struct LoadRomFixture : ::testing::Test {
+  test::ScriptedScope ui;
+  test::TempDir dir;
+  std::unique_ptr<AppState> state = InitGlobals();
+  std::string config = (dir / "默认配置文件").string();
+
+  LoadRomFixture() { test::WriteTestConfig(config); }
+  LoadRomResult Load(const ByteSet& bytes) { return LoadRom(*state, bytes, config, "/roms/game.nes"); }
+};
+
+// The parts of the state that a load replaces.
+void ExpectSameTables(const AppState& a, const AppState& b) {
+  EXPECT_EQ(a.RomHead, b.RomHead);
+  EXPECT_EQ(a.RomBanks, b.RomBanks);
+  EXPECT_EQ(a.RomFile.Bytes(), b.RomFile.Bytes());
+  EXPECT_EQ(a.RomPath, b.RomPath);
+  EXPECT_EQ(a.ConfigDir, b.ConfigDir);
+  EXPECT_EQ(a.Stages, b.Stages);
+  EXPECT_EQ(a.TileSetPictures, b.TileSetPictures);
+  EXPECT_EQ(a.ShopItems, b.ShopItems);
+  EXPECT_EQ(a.StageTitles, b.StageTitles);
+  EXPECT_EQ(a.MapEventNames, b.MapEventNames);
+  EXPECT_EQ(a.MusicNames, b.MusicNames);
+  EXPECT_EQ(a.TileStore, b.TileStore);
+}
+
+}  // namespace
+
+TEST_F(LoadRomFixture, BanksSitAtTheirCpuAddresses) {
+  const test::TestImage img = CountingImage();
+  ASSERT_TRUE(Load(img.Bytes()).ok);
+  ASSERT_EQ(state->RomBanks.size(), 15);
+  EXPECT_EQ(state->RomBanks[3].Get(0x8000), img.At(0xC010));
+  EXPECT_EQ(state->RomBanks[3].Get(0xBFFF), img.At(0x1000F));
+  EXPECT_EQ(state->RomBanks[3].Get(0x7FFF), 0);
+  EXPECT_EQ(state->RomBanks[3].Get(0x0001), 0);
+  for (int k = 1; k <= 15; ++k) {
+    const ByteSet& bytes = img.Bytes();
+    const auto from = bytes.begin() + 0x10 + 0x4000 * k;
+    EXPECT_EQ(state->RomBanks[k].Data(), ByteSet(from, from + 0x4000)) << "bank " << k;
+  }
+  ASSERT_EQ(state->RomHead.size(), 0x4010u);
+  ByteSet head(img.Bytes().begin(), img.Bytes().begin() + 0x4010);
+  EXPECT_EQ(state->RomHead, head);  // mapper 74 with A3 40 keeps its header
+  EXPECT_EQ(state->RomFile.Bytes(), img.Bytes());
+  EXPECT_EQ(state->RomPath, "/roms/game.nes");
+  EXPECT_EQ(state->ConfigDir, config);
+}
+
+TEST_F(LoadRomFixture, NameListsAreReadFromTheConfigurationFolder) {
+  ASSERT_TRUE(Load(test::MakeStageImage(2).Bytes()).ok);
+  EXPECT_EQ(state->StageTitles[5], test::TestConfigName("关卡", 5));
+  EXPECT_EQ(state->EnemyActionNames[256], test::TestConfigName("敌方行动", 256));
+  ASSERT_EQ(state->MusicNames.size(), 108);
+  EXPECT_EQ(state->MusicNames[45], test::TestConfigName("乐曲", 1));
+}
+
+TEST_F(LoadRomFixture, AnyOtherHeaderIsAccepted) {
+  for (std::uint8_t banks : {0x00, 0x10, 0x08, 0x40, 0xFF}) {
+    test::TestImage img = test::MakeStageImage(3);
+    img.SetHeaderByte(0, 'X').SetHeaderByte(4, banks).SetHeaderByte(5, 0);
+    EXPECT_TRUE(Load(img.Bytes()).ok) << int(banks);
+    EXPECT_EQ(state->Stages.size(), 3);
+  }
+}
+
+TEST_F(LoadRomFixture, BytesBeyondTheImageAreKept) {
+  ByteSet bytes = CountingImage().Bytes();
+  bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
+  ASSERT_TRUE(Load(bytes).ok);
+  EXPECT_EQ(state->RomFile.Bytes(), bytes);
+}
+
+TEST_F(LoadRomFixture, RefusalsLeaveThePreviousImageAsItWas) {
+  ASSERT_TRUE(Load(test::MakeStageImage(5).Bytes()).ok);
+  state->StageTitles[1] = Gbk("已编辑");  // an edit since the load
+  state->ShopItems[2] = {9, 9};
+  const AppState before = *state;
+
+  ByteSet thirtyTwo = CountingImage().Bytes();
+  thirtyTwo[4] = 0x20;
+  ByteSet shortImage = test::MakeStageImage(2).Bytes();
+  shortImage.pop_back();
+  struct Case { ByteSet bytes; std::string message; };
+  for (const Case& c : {Case{thirtyTwo, "不支持Brisca和Tolvane的修改"}, Case{shortImage, kRefusalShort},
+                        Case{ByteSet{}, kRefusalShort}, Case{ByteSet{'N', 'E', 'S'}, kRefusalShort},
+                        Case{ByteSet(0x40010, 0), kRefusalShort}}) {
+    const LoadRomResult r = Load(c.bytes);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.title, "信息：");
+    ExpectSameTables(*state, before);
+  }
+  EXPECT_TRUE(ui.ui.messages.empty());  // the caller shows the refusal
+}
+
+TEST_F(LoadRomFixture, AFileThatCannotBeReadIsRefused) {
+  ASSERT_TRUE(Load(test::MakeStageImage(1).Bytes()).ok);
+  const AppState before = *state;
+  for (const std::filesystem::path& p : {dir / "missing.nes", dir.Path()}) {
+    const LoadRomResult r = LoadRom(*state, p, config);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, kRefusalUnreadable + p.string());
+    ExpectSameTables(*state, before);
+  }
+}
+
+TEST_F(LoadRomFixture, LoadsFromAFile) {
+  const test::TestImage img = test::MakeStageImage(4);
+  const auto path = dir / "游戏.nes";
+  img.WriteFile(path);
+  const LoadRomResult r = LoadRom(*state, path, config);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.mapper, 74);
+  EXPECT_EQ(state->RomPath, path.string());
+  EXPECT_EQ(state->RomFile.Bytes(), img.Bytes());
+  EXPECT_EQ(state->Stages.size(), 4);
+}
+
+TEST_F(LoadRomFixture, TheMapperStepRunsLast) {
+  struct Case { std::uint8_t b6, b7; int mapper; std::uint8_t want6, want7; };
+  for (const Case& c : {Case{0xA3, 0x40, 74, 0xA3, 0x40}, Case{0x23, 0xC0, 194, 0x23, 0xC0},
+                        Case{0xA2, 0x40, 74, 0xA3, 0x40}, Case{0x01, 0x00, 194, 0x23, 0xC0}}) {
+    test::TestImage img = test::MakeStageImage(1);
+    img.SetHeaderByte(6, c.b6).SetHeaderByte(7, c.b7);
+    const LoadRomResult r = Load(img.Bytes());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.mapper, c.mapper);
+    EXPECT_EQ(state->RomHead[6], c.want6);
+    EXPECT_EQ(state->RomHead[7], c.want7);
+    // The file in memory stays as it was opened.
+    EXPECT_EQ(state->RomFile.Bytes()[6], c.b6);
+  }
+}
+
+TEST_F(LoadRomFixture, ASecondImageReplacesEveryTable) {
+  ASSERT_TRUE(Load(test::MakeStageImage(9).Bytes()).ok);
+  state->Persons.append({});
+  state->Robots.append({});
+  state->Weapons.append({});
+  test::StageImageSpec spec = test::StageImageSpec::Standard(3);
+  spec.shops[0] = {7, 0x0F, 0x10, 1, 3};
+  ASSERT_TRUE(Load(test::MakeStageImage(spec).Bytes()).ok);
+  EXPECT_EQ(state->Stages.size(), 3);
+  EXPECT_EQ(state->ShopItems[1], (ByteSet{7, 0x0F, 0x10, 1, 3}));
+  EXPECT_TRUE(state->Persons.empty());
+  EXPECT_TRUE(state->Robots.empty());
+  EXPECT_TRUE(state->Weapons.empty());
+}
+
+TEST(ReadRomImage, AFileThatIsNotOpenChangesNothing) {
+  auto state = InitGlobals();
+  state->RomHead = {1, 2, 3};
+  EXPECT_FALSE(ReadRomImage(*state, MemoryFile()));
+  EXPECT_EQ(state->RomHead, (ByteSet{1, 2, 3}));
+  EXPECT_FALSE(state->RomFile.IsOpen());
+}
+
+TEST(ReadRomImage, EmptiesTheRecordTablesBeforeAnyLoader) {
+  auto state = InitGlobals();
+  state->Stages.append({});
+  state->Persons.append({});
+  state->Robots.append({});
+  state->Weapons.append({});
+  MemoryFile file;
+  file.Open(test::TestImage().Bytes());
+  ASSERT_TRUE(ReadRomImage(*state, std::move(file)));
+  EXPECT_TRUE(state->Stages.empty());
+  EXPECT_TRUE(state->Persons.empty());
+  EXPECT_TRUE(state->Robots.empty());
+  EXPECT_TRUE(state->Weapons.empty());
+  EXPECT_EQ(state->RomBanks.size(), 15);
+}
