@@ -131,7 +131,7 @@ BmpReadResult DecodeBmp(const ByteSet& file) {
   std::uint64_t tableOffset = kFileHeaderSize + headerSize;
   std::array<std::uint32_t, 3> masks{};
   if (bitFields) {
-    std::uint64_t maskOffset = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint64_t maskOffset = kFileHeaderSize + kInfoHeaderSize;
     if (headerSize == kInfoHeaderSize) tableOffset += compression == kAlphaBitFields ? 16 : 12;
     if (size < maskOffset + 12) return Fail(BmpError::Truncated);
     for (int i = 0; i < 3; ++i) masks[i] = U32(file, maskOffset + 4 * i);
@@ -163,7 +163,6 @@ BmpReadResult DecodeBmp(const ByteSet& file) {
       const std::size_t at = tableOffset + i * entry;
       palette.push_back(Rgb(file[at + 2], file[at + 1], file[at]));
     }
-    tableOffset += count * entry;
   }
 
   if (dataOffset < kFileHeaderSize + headerSize) return Fail(BmpError::BadHeader);

@@ -24,6 +24,8 @@ TEST(Bitmap, CreateFillsAndPixelsStayInside) {
     b.SetPixel(x, y, 0xFF);
   }
   EXPECT_EQ(b, before);
+  b.Fill(0x1000009);
+  EXPECT_EQ(b, Bitmap(3, 2, 9));
   EXPECT_TRUE(Bitmap(-4, 5).Empty());
   EXPECT_TRUE(Bitmap(4, 0).Empty());
   EXPECT_EQ(Bitmap(4, 0).Width(), 0);
