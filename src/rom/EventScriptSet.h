@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "core/Types.h"
 
 namespace zarq {
@@ -7,6 +9,16 @@ namespace zarq {
 using EventLines = Array1<ByteSet>;
 constexpr int kEventListLines = 500;
 inline EventLines EmptyEventLines() { return EventLines(kEventListLines); }
+
+// Event categories as the event editor numbers them.
+constexpr int kInterfaceEventsCategory = 1;
+constexpr int kTurnEventsCategory = 2;
+constexpr int kImmediateEventsCategory = 3;
+constexpr int kOwnActionEventsCategory = 4;
+constexpr int kEnemyActionEventsCategory = 5;
+constexpr int kPersuasionEventsCategory = 6;
+constexpr int kMapEventsCategory = 7;
+constexpr int kEventCategories = 7;
 
 // The event scripts of the whole game, by category.
 struct EventScriptSet {
@@ -18,6 +30,21 @@ struct EventScriptSet {
   Array1<EventLines> PersuasionEvents{EmptyEventLines()};
   Array1<ByteSet> PersuasionRecords{ByteSet{}};  // 3 bytes each: stage - 1, persuader, persuaded
   Array1<EventLines> MapEventScripts{EmptyEventLines()};
+
+  // The lists of category 1-7; another number throws IndexError.
+  Array1<EventLines>& Category(int category) { return const_cast<Array1<EventLines>&>(std::as_const(*this).Category(category)); }
+  const Array1<EventLines>& Category(int category) const {
+    switch (category) {
+      case kInterfaceEventsCategory: return InterfaceEvents;
+      case kTurnEventsCategory: return TurnEvents;
+      case kImmediateEventsCategory: return ImmediateEvents;
+      case kOwnActionEventsCategory: return OwnActionEvents;
+      case kEnemyActionEventsCategory: return EnemyActionEvents;
+      case kPersuasionEventsCategory: return PersuasionEvents;
+      case kMapEventsCategory: return MapEventScripts;
+      default: throw IndexError("event category " + std::to_string(category) + " outside 1..7");
+    }
+  }
 
   friend bool operator==(const EventScriptSet&, const EventScriptSet&) = default;
 };
