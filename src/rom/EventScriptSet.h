@@ -1,6 +1,4 @@
 #pragma once
-#include <utility>
-
 #include "core/Types.h"
 
 namespace zarq {
@@ -32,21 +30,25 @@ struct EventScriptSet {
   Array1<EventLines> MapEventScripts{EmptyEventLines()};
 
   // The lists of category 1-7; another number throws IndexError.
-  Array1<EventLines>& Category(int category) { return const_cast<Array1<EventLines>&>(std::as_const(*this).Category(category)); }
-  const Array1<EventLines>& Category(int category) const {
+  Array1<EventLines>& Category(int category) { return CategoryOf(*this, category); }
+  const Array1<EventLines>& Category(int category) const { return CategoryOf(*this, category); }
+
+  friend bool operator==(const EventScriptSet&, const EventScriptSet&) = default;
+
+ private:
+  template <class Set>
+  static auto CategoryOf(Set& set, int category) -> decltype((set.InterfaceEvents)) {
     switch (category) {
-      case kInterfaceEventsCategory: return InterfaceEvents;
-      case kTurnEventsCategory: return TurnEvents;
-      case kImmediateEventsCategory: return ImmediateEvents;
-      case kOwnActionEventsCategory: return OwnActionEvents;
-      case kEnemyActionEventsCategory: return EnemyActionEvents;
-      case kPersuasionEventsCategory: return PersuasionEvents;
-      case kMapEventsCategory: return MapEventScripts;
+      case kInterfaceEventsCategory: return set.InterfaceEvents;
+      case kTurnEventsCategory: return set.TurnEvents;
+      case kImmediateEventsCategory: return set.ImmediateEvents;
+      case kOwnActionEventsCategory: return set.OwnActionEvents;
+      case kEnemyActionEventsCategory: return set.EnemyActionEvents;
+      case kPersuasionEventsCategory: return set.PersuasionEvents;
+      case kMapEventsCategory: return set.MapEventScripts;
       default: throw IndexError("event category " + std::to_string(category) + " outside 1..7");
     }
   }
-
-  friend bool operator==(const EventScriptSet&, const EventScriptSet&) = default;
 };
 
 }  // namespace zarq

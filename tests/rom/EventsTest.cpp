@@ -132,3 +132,15 @@ TEST(Events, JumpsOfLoadedListsAreLineIndexes) {
   EXPECT_EQ(JumpOperand(list[2]), 3);
   EXPECT_EQ(JumpOperand(list[3]), 4);
 }
+
+TEST(Events, CategoriesByNumber) {
+  EventScriptSet set;
+  set.PersuasionEvents.append(EmptyEventLines());
+  EXPECT_EQ(&set.Category(kPersuasionEventsCategory), &set.PersuasionEvents);
+  EXPECT_EQ(&set.Category(kMapEventsCategory), &set.MapEventScripts);
+  EXPECT_EQ(std::as_const(set).Category(kInterfaceEventsCategory).size(), 1);
+  EXPECT_THROW(set.Category(0), IndexError);
+  EXPECT_THROW(set.Category(8), IndexError);
+  EXPECT_THROW(EventTableWord(8), IndexError);
+  EXPECT_EQ(EventTableWord(kTurnEventsCategory), 0x806A);
+}

@@ -146,8 +146,11 @@ TEST(TableLoads, RandomImagesLoadWithoutHarm) {
       for (const EventLines& list : l.state->EventScripts.Category(c)) {
         ASSERT_EQ(list.size(), kEventListLines);
         EXPECT_TRUE(list[kEventListLines].empty());
-        for (const ByteSet& line : list)
-          if (IsIndexJumpLine(line)) EXPECT_LT(JumpOperand(line), kEventBlockLineCap);
+        for (const ByteSet& line : list) {
+          if (IsIndexJumpLine(line)) {
+            EXPECT_LT(JumpOperand(line), kEventBlockLineCap);
+          }
+        }
       }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "rom/EventOpcodes.h"
+
 namespace zarq::test {
 
 namespace {
@@ -14,10 +16,6 @@ ByteSet WithFf(ByteSet text) {
 }
 
 ByteSet Word(int value) { return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)}; }
-
-bool IsJump(std::uint8_t op) {
-  return op == 0x55 || op == 0xD5 || op == 0x57 || op == 0xD7 || op == 0x58 || op == 0xD8;
-}
 
 // Hands out consecutive room in one bank and refuses to pass its end.
 class Cursor {
@@ -62,7 +60,7 @@ ByteSet EventScriptBytes(const EventScript& lines, int address) {
   ByteSet out;
   for (const ByteSet& line : lines) {
     ByteSet bytes = line;
-    if (bytes.size() == 3 && IsJump(bytes[0])) {
+    if (bytes.size() == 3 && IsEventJump(bytes[0])) {
       const int row = bytes[1] | (bytes[2] << 8);
       const ByteSet target = Word(address + (row < static_cast<int>(offsets.size()) ? offsets[row] : offset));
       bytes[1] = target[0];
