@@ -7,8 +7,8 @@ namespace zarq {
 
 namespace {
 
-// The per-entry tables have no count; without one in front of them they hold
-// at most this many pointers.
+// A per-entry table ends where its first block begins; when that lies in
+// front of the table, the table is taken as this many pointers.
 constexpr int kFallbackEntrySlots = 128;
 
 }  // namespace

@@ -14,8 +14,6 @@ constexpr int kRangeCorrectionWord = 0x8A76;    // bank 2
 constexpr int kExperienceHeadWord = 0x83DD;     // bank 2
 constexpr int kLevelCountByte = 0x8CFC;         // bank 2
 
-int WordAt(const RomBank& bank, int address) { return bank.Get(address) | (bank.Get(address + 1) << 8); }
-
 }  // namespace
 
 int LevelCount(const RomBank& bank2) { return bank2.Get(kLevelCountByte) + 1; }
@@ -31,7 +29,7 @@ void LoadItems(AppState& s, const CodeToTextFn& codeToText) {
   for (int k = 1; k <= kItemCount; ++k) {
     ItemRecord& item = s.Items[k];
     if (const int p = PointerAt(bank3, names + 2 * (k - 1))) item.Name = ReadPlainText(bank3, p, codeToText);
-    item.Price = static_cast<std::uint16_t>(WordAt(bank5, prices + 2 * (k - 1)));
+    item.Price = static_cast<std::uint16_t>(bank5.Word(prices + 2 * (k - 1)));
     if (const int p = PointerAt(bank5, kItemDescriptionTable + 2 * (k - 1)))
       item.Description = ReadMarkedText(bank5, p, codeToText);
   }
@@ -64,7 +62,7 @@ void LoadExperience(AppState& s) {
   s.Experience.clear();
   const int values = PointerAt(bank2, PointerAt(bank2, kExperienceHeadWord));
   const int levels = LevelCount(bank2);
-  for (int i = 0; i < levels; ++i) s.Experience.append(WordAt(bank2, values + 2 * i));
+  for (int i = 0; i < levels; ++i) s.Experience.append(bank2.Word(values + 2 * i));
 }
 
 }  // namespace zarq
