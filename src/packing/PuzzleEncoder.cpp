@@ -12,15 +12,17 @@ namespace {
 constexpr int kEmpty = 0xFF;
 constexpr int kCells = kPuzzleGridSize;  // 400
 constexpr int kWorkCells = 500;          // 100 spare cells keep every look-ahead inside
-constexpr std::uint8_t kMove = 0xF3, kWidth = 0xFD, kRows = 0x20, kAscending = 0xF9, kEqual = 0xF8, kEnd = 0xFF;
+constexpr std::uint8_t kMove = 0xF3, kWidth = 0xFD, kRows = 0x20, kColumns = 0xA0, kAscending = 0xF9, kEqual = 0xF8,
+                       kEnd = 0xFF;
 
 std::uint8_t Lo(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 // What the reader makes of a grid value: empty stays empty, 80-FE become tile 0.
 int CellValue(std::uint8_t v) { return v == kEmpty ? kEmpty : v >= 0x80 ? 0 : v; }
 
-// 1-based cells; cell n is row n / 20, column n % 20 - 1 (column 19 has
-// column code 0 one row further), the reader's linear order.
+// Cells are 1-based, n = 20 x row + column + 1. Moves are written between the
+// codes n / 20 and n % 20, which agree with the reader's linear cell order
+// (column 19 has column code 0, one row further).
 using WorkGrid = std::array<std::uint8_t, kWorkCells + 1>;
 
 class RunRules {
@@ -61,7 +63,7 @@ class RunRules {
   }
   void AppendRun(int count) { Append({W(s_) == W(s_ + 1) ? kEqual : kAscending, count, W(s_)}); }
   void AppendBlanks(int g) { out_.insert(out_.end(), static_cast<std::size_t>(g), 0x00); }
-  // Rules 13-15 leave a width the row counter has passed.
+  // Single tiles leave a width the row counter has already passed.
   void NarrowWidthIfPassed() {
     if (c_ > d_) Append({kWidth, kRows, 0x0E}), d_ = 14;
   }
@@ -107,7 +109,7 @@ class RunRules {
         L > 3) {
       s = p - C;
       // Without a new blank tile the next pass would repeat this one exactly.
-      if (P(s) == 0 || s < 1 || s > kWorkCells) return Fail();
+      if (s < 1 || s > kWorkCells || pad_[s] == 0) return Fail();
       pad_[s] = 0;
       return Restart();
     }
@@ -285,7 +287,7 @@ long EndCommandPosition(const ByteSet& code) {
   for (std::size_t p = 0; p < code.size();) {
     const std::uint8_t b = code[p];
     if (b == kEnd) return static_cast<long>(p);
-    const bool width = b == kWidth && p + 1 < code.size() && (code[p + 1] == kRows || code[p + 1] == 0xA0);
+    const bool width = b == kWidth && p + 1 < code.size() && (code[p + 1] == kRows || code[p + 1] == kColumns);
     p += (b == kMove || b == kAscending || b == kEqual || width) ? 3 : 1;
   }
   return -1;
