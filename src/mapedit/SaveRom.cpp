@@ -45,12 +45,6 @@ void Overlay(ByteSet& image, std::size_t offset, const std::uint8_t* bytes, std:
   std::copy(bytes, bytes + count, image.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-void OverlayFrom(ByteSet& image, std::size_t offset, const ByteSet& source, std::size_t sourceOffset,
-                 std::size_t count) {
-  if (sourceOffset >= source.size()) return;
-  Overlay(image, offset, source.data() + sourceOffset, std::min(count, source.size() - sourceOffset));
-}
-
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -120,16 +114,10 @@ ByteSet BuildSavedImage(const AppState& state, const ByteSet& current) {
   for (int k = 1; k <= std::min(state.RomBanks.size(), kRomBankCount); ++k)
     Overlay(image, kSavedBanksOffset + static_cast<std::size_t>(k - 1) * kPrgBankSize, state.RomBanks[k].Data().data(),
             kPrgBankSize);
-  std::size_t graphics = kSavedGraphicsOffset;
-  for (int bank = 0; bank < state.TileStore.BankCount(); ++bank) {
-    const ByteSet& data = state.TileStore.Bank(bank);
-    const std::size_t room = kSavedGraphicsOffset + kSavedGraphicsSize - graphics;
-    Overlay(image, graphics, data.data(), std::min(data.size(), room));
-    graphics += std::min(data.size(), room);
-  }
+  const ByteSet graphics = state.TileStore.Data();
+  Overlay(image, kSavedGraphicsOffset, graphics.data(), std::min(graphics.size(), kSavedGraphicsSize));
   // The text-library editor keeps its glyphs in RomFile, not in the banks.
-  OverlayFrom(image, kFontRegion1Offset, loaded, kFontRegion1Offset, kFontRegionSize);
-  OverlayFrom(image, kFontRegion2Offset, loaded, kFontRegion2Offset, kFontRegionSize);
+  state.FontTable.CopyFontBlocks(state.RomFile, image);
   image[kFixedPatchOffset] = kFixedPatchByte;
   return image;
 }

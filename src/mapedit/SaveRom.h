@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CharCodeMap.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -18,9 +19,9 @@ struct AppState;
 constexpr std::size_t kSavedBanksOffset = 0x4010;     // PRG bank 1
 constexpr std::size_t kSavedGraphicsOffset = 0x40010;
 constexpr std::size_t kSavedGraphicsSize = 0x40000;
-constexpr std::size_t kFontRegion1Offset = 0x29010;   // PRG bank 10, $9000-$BFFF
-constexpr std::size_t kFontRegion2Offset = 0x2D010;   // PRG bank 11, $9000-$BFFF
-constexpr std::size_t kFontRegionSize = 0x3000;
+constexpr std::size_t kFontRegion1Offset = CharCodeMap::kRegion1Offset;  // PRG bank 10, $9000-$BFFF
+constexpr std::size_t kFontRegion2Offset = CharCodeMap::kRegion2Offset;  // PRG bank 11, $9000-$BFFF
+constexpr std::size_t kFontRegionSize = CharCodeMap::kRegionSize;
 constexpr std::size_t kFixedPatchOffset = 0x38FC4;    // PRG bank 14, $8FB4
 constexpr std::uint8_t kFixedPatchByte = 0x00;
 

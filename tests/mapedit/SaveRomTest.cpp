@@ -187,20 +187,24 @@ TEST_F(SaveRomFixture, EveryBankReachesItsFileOffset) {
 }
 
 TEST_F(SaveRomFixture, GraphicsComeFromTheTileStore) {
-  Open(SaveTestImage().Bytes());
-  // A tile store holding other graphics: tile 5 of bank 0x21 changed.
-  ByteSet other = state->RomFile.Bytes();
-  const std::size_t tileAt = kSavedGraphicsOffset + 0x400 * 0x21 + 5 * 16;
-  for (std::size_t i = 0; i < 16; ++i) other[tileAt + i] = static_cast<std::uint8_t>(0xF0 + i);
-  MemoryFile otherFile;
-  otherFile.Open(other);
-  state->TileStore.Load(otherFile);
+  const test::TestImage img = SaveTestImage();
+  Open(img.Bytes());
+  // Tile 5 of graphics bank 0x21 (banks numbered from 0), and the last tile of the last bank.
+  const ByteSet tile = {0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
+  ASSERT_TRUE(state->TileStore.WriteTiles(tile, 5, 0x21));
+  ASSERT_TRUE(state->TileStore.WriteTiles(ByteSet(16, 0x3E), 63, 0xFF));
 
   Save();
   const ByteSet saved = Saved();
-  EXPECT_EQ(ByteSet(saved.begin() + tileAt, saved.begin() + tileAt + 16),
-            (ByteSet{0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF}));
-  EXPECT_EQ(Differences(saved, other).size(), 1u);  // the patch byte
+  const std::size_t at = kSavedGraphicsOffset + 0x400 * 0x21 + 5 * 16;
+  EXPECT_EQ(ByteSet(saved.begin() + at, saved.begin() + at + 16), tile);
+  EXPECT_EQ(ByteSet(saved.end() - 16, saved.end()), ByteSet(16, 0x3E));
+  std::vector<std::size_t> want = {kFixedPatchOffset};
+  for (std::size_t i = 0; i < 16; ++i)
+    if (img.At(at + i) != tile[i]) want.push_back(at + i);
+  for (std::size_t i = 0; i < 16; ++i)
+    if (img.At(0x80000 + i) != 0x3E) want.push_back(0x80000 + i);
+  EXPECT_EQ(Differences(saved, img.Bytes()), want);
 }
 
 TEST_F(SaveRomFixture, BytesBeyondTheImageAreKept) {
