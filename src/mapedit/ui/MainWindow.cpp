@@ -15,6 +15,7 @@
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/ProgramFolder.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/CommonDialog.h"
 #include "core/ui/MenuText.h"
@@ -110,7 +111,7 @@ int IconBank(const StageRecord& stage, int j) {
 MainWindow::MainWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      configFolder_((QCoreApplication::applicationDirPath() + U("/默认配置文件")).toStdString()) {
+      configFolder_(ProgramConfigDir()) {
   setObjectName(U("主窗口"));
   resize(850, 665);
   move(50, 50);
