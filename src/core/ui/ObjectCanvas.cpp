@@ -4,7 +4,6 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <algorithm>
-#include <tuple>
 
 namespace zarq {
 
@@ -62,7 +61,7 @@ std::optional<CanvasObject> ObjectCanvas::Object(int id) const {
 }
 
 bool ObjectCanvas::Move(int id, QPoint position) {
-  auto* e = const_cast<Entry*>(Find(id));
+  Entry* e = Find(id);
   if (!e) return false;
   e->object.position = position;
   e->item->setPos(position);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QGraphicsPixmapItem;
@@ -74,6 +75,7 @@ class ObjectCanvas : public QGraphicsView {
     QGraphicsPixmapItem* item = nullptr;
   };
   const Entry* Find(int id) const;
+  Entry* Find(int id) { return const_cast<Entry*>(std::as_const(*this).Find(id)); }
 
   QGraphicsScene* scene_;
   std::vector<Entry> entries_;

@@ -341,3 +341,26 @@ TEST_F(MapViewFixture, TheMapPopupMenusHoldTheirItems) {
   EXPECT_FALSE(Item("粘贴")->isEnabled());
   EXPECT_FALSE(Menu("配置修改")->isVisible());
 }
+
+TEST_F(MapViewFixture, ACellBeyondTheSixteenTilesIsDrawnWithoutAPicture) {
+  state->Stages[1].Map.Cells[3] = 0x1F;
+  main->DrawStageMap();
+  ASSERT_EQ(ObjectsOfLayer(1).size(), 60u);
+  EXPECT_TRUE(ObjectsOfLayer(1)[3].picture.isNull());
+  EXPECT_EQ(ObjectsOfLayer(1)[3].name, "3,0");
+  EXPECT_FALSE(ObjectsOfLayer(1)[4].picture.isNull());
+}
+
+TEST_F(MainWindowFixture, AnImageWithoutStagesShowsAnEmptyMap) {
+  OpenStages(0);
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(StageList()->count(), 0);
+  EXPECT_TRUE(Map()->Objects().empty());
+  for (int page : {MainWindow::kUnitsPage, MainWindow::kShopsPage, MainWindow::kBattleMapPage}) {
+    Tab()->setCurrentIndex(page);
+    EXPECT_TRUE(Map()->Objects().empty());
+  }
+  Combo("组合框_位图选择")->setCurrentIndex(3);
+  Combo("组合框2")->setCurrentIndex(9);
+  EXPECT_TRUE(state->Stages.empty());
+}
