@@ -23,6 +23,7 @@
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
 #include "mapedit/OpenRom.h"
+#include "mapedit/StageView.h"
 #include "platform/Platform.h"
 #include "rom/LoadRom.h"
 #include "rom/Mapper.h"
@@ -100,6 +101,18 @@ const Array1<UnitConfig>& SideList(const StageUnits& units, UnitSide side) {
     case UnitSide::Own: break;
   }
   return units.Own;
+}
+
+// The unit's map icon in its side's colours, from the icon banks selected in 组合框1-3.
+QPixmap UnitPicture(const AppState& state, const std::array<int, 3>& banks, const SideLook& look,
+                    const StageRecord& stage, const UnitConfig& unit) {
+  const std::optional<int> icon = UnitIconNumber(state, stage, look.side, unit);
+  if (!icon || banks[0] < 0 || banks[1] < 0 || banks[2] < 0) return MissingUnitPicture(look.colours[1]);
+  const IconBlock block = IconBlockFor(*icon, banks);
+  const QPixmap picture = PixmapFromPicture(state.TileStore.RenderBlock(
+      block.bank, block.tile, 1, NesColourToRgb(look.colours[0]), NesColourToRgb(look.colours[1]),
+      NesColourToRgb(look.colours[2])));
+  return picture.isNull() ? MissingUnitPicture(look.colours[1]) : picture;
 }
 
 int IconBank(const StageRecord& stage, int j) {
@@ -245,9 +258,7 @@ void MainWindow::BuildControls() {
   balloon->setAutoFillBackground(true);
   balloon->hide();
 
-  for (QWidget* w : std::initializer_list<QWidget*>{tab_, heightLabel_, widthLabel_, heightEdit_, widthEdit_,
-                                                    heightSpin_, widthSpin_, stageGroup_, map_})
-    w->hide();
+  for (QWidget* w : LoadedControls()) w->hide();
 }
 
 void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
@@ -354,16 +365,14 @@ void MainWindow::LoadRom(const std::string& path) {
   SelectPageQuietly(tab_, kBattleMapPage);
   RefreshMapPage();
   loadingNote_->hide();
-  ShowLoadedControls();
+  for (QWidget* w : LoadedControls()) w->show();
   save_->setEnabled(true);
   dataMenu_->menuAction()->setVisible(true);
   mapperMenu_->menuAction()->setVisible(true);
 }
 
-void MainWindow::ShowLoadedControls() {
-  for (QWidget* w : std::initializer_list<QWidget*>{tab_, heightLabel_, widthLabel_, heightEdit_, widthEdit_,
-                                                    heightSpin_, widthSpin_, stageGroup_, map_})
-    w->show();
+std::vector<QWidget*> MainWindow::LoadedControls() const {
+  return {tab_, heightLabel_, widthLabel_, heightEdit_, widthEdit_, heightSpin_, widthSpin_, stageGroup_, map_};
 }
 
 // Filling and redrawing
@@ -478,29 +487,16 @@ void MainWindow::DrawStageMap() {
   SetEditText(heightEdit_, QString::number(m.Height));
 }
 
-QPixmap MainWindow::UnitPicture(UnitSide side, const StageRecord& stage, const UnitConfig& unit) {
-  const SideLook* look = &kSides[0];
-  for (const SideLook& l : kSides)
-    if (l.side == side) look = &l;
-  const std::optional<int> icon = UnitIconNumber(state_, stage, side, unit);
-  const std::array<int, 3> banks = {iconCombos_[0]->currentIndex(), iconCombos_[1]->currentIndex(),
-                                    iconCombos_[2]->currentIndex()};
-  if (!icon || banks[0] < 0 || banks[1] < 0 || banks[2] < 0) return MissingUnitPicture(look->colours[1]);
-  const IconBlock block = IconBlockFor(*icon, banks);
-  const QPixmap picture = PixmapFromPicture(state_.TileStore.RenderBlock(
-      block.bank, block.tile, 1, NesColourToRgb(look->colours[0]), NesColourToRgb(look->colours[1]),
-      NesColourToRgb(look->colours[2])));
-  return picture.isNull() ? MissingUnitPicture(look->colours[1]) : picture;
-}
-
 void MainWindow::DrawStageUnits() {
   const StageRecord* stage = SelectedStage();
   if (!stage) return;
+  const std::array<int, 3> banks = {iconCombos_[0]->currentIndex(), iconCombos_[1]->currentIndex(),
+                                    iconCombos_[2]->currentIndex()};
   for (const SideLook& look : kSides) {
     const Array1<UnitConfig>& list = SideList(stage->Units, look.side);
     for (int j = 1; j <= list.size(); ++j) {
       const UnitConfig& unit = list[j];
-      unitTemplate_->picture = UnitPicture(look.side, *stage, unit);
+      unitTemplate_->picture = UnitPicture(state_, banks, look, *stage, unit);
       unitTemplate_->kind = j;
       // A unit off the map lies on the top-left cell.
       QPoint at(0, 0);

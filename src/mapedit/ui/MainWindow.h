@@ -2,10 +2,10 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/ui/UserSettings.h"
-#include "mapedit/StageView.h"
 
 class QAction;
 class QComboBox;
@@ -76,7 +76,8 @@ class MainWindow : public QMainWindow {
   void ChooseMapper194();
   void ApplyMapperHeader();
   void ExitProgram();
-  void ShowLoadedControls();
+  // Hidden until the first image is loaded, shown in this order then.
+  std::vector<QWidget*> LoadedControls() const;
 
   // Selection handlers.
   void TileSetChosen(int index);
@@ -85,7 +86,6 @@ class MainWindow : public QMainWindow {
   // The stage selected in 列表框_关卡选择, or none.
   StageRecord* SelectedStage();
   QPixmap TilePicture(int tileSet, int tile) const;  // tile 1-16
-  QPixmap UnitPicture(UnitSide side, const StageRecord& stage, const UnitConfig& unit);
 
   AppState& state_;
   UserSettings settings_;
