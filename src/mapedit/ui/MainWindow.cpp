@@ -1,5 +1,7 @@
 #include "mapedit/ui/MainWindow.h"
 
+#include "rom/Mapper.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -83,7 +85,7 @@ void MainWindow::ChooseMapper194() {
 }
 
 void MainWindow::ApplyMapperHeader() {
-  if (applyMapperHeader_) applyMapperHeader_(state_, mapper194_->isChecked(), mapper74_->isChecked());
+  zarq::ApplyMapperHeader(state_, mapper74_->isChecked() ? kMapper74 : mapper194_->isChecked() ? kMapper194 : 0);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <functional>
 
 #include "core/AppState.h"
 #include "core/ui/UserSettings.h"
@@ -14,14 +13,11 @@ namespace zarq {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // Writes the checked mapper's header bytes (the image reader's ApplyMapperHeader).
-  using MapperHeaderWriter = std::function<void(AppState& state, bool checked194, bool checked74)>;
 
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
   // The details the about box shows.
   void SetUserSettings(const UserSettings& settings) { settings_ = settings; }
-  void SetApplyMapperHeader(MapperHeaderWriter writer) { applyMapperHeader_ = std::move(writer); }
 
  protected:
   // Closing the window ends the program at once, without a question.
@@ -40,7 +36,6 @@ class MainWindow : public QMainWindow {
 
   AppState& state_;
   UserSettings settings_;
-  MapperHeaderWriter applyMapperHeader_;
   QAction* mapper194_ = nullptr;
   QAction* mapper74_ = nullptr;
 };

@@ -102,25 +102,23 @@ TEST_F(MenuFixture, AltFOpensTheFileMenu) {
 }
 
 TEST_F(MenuFixture, MapperItemsSwapTheirCheckMarksAndWriteTheHeader) {
-  std::vector<std::pair<bool, bool>> calls;
-  main.SetApplyMapperHeader([&](AppState& st, bool checked194, bool checked74) {
-    EXPECT_EQ(&st, state.get());
-    calls.emplace_back(checked194, checked74);
-  });
+  state->RomHead = ByteSet(0x4010, 0);
+  state->RomHead[6] = 0x23;
+  state->RomHead[7] = 0xC0;
   Item("转到74")->trigger();
   EXPECT_FALSE(Item("转到194")->isChecked());
   EXPECT_TRUE(Item("转到74")->isChecked());
+  EXPECT_EQ(state->RomHead[6], 0xA3);
+  EXPECT_EQ(state->RomHead[7], 0x40);
   Item("转到74")->trigger();  // again: the same bytes once more
   EXPECT_TRUE(Item("转到74")->isChecked());
+  EXPECT_EQ(state->RomHead[6], 0xA3);
   Item("转到194")->trigger();
   EXPECT_TRUE(Item("转到194")->isChecked());
   EXPECT_FALSE(Item("转到74")->isChecked());
-  EXPECT_EQ(calls, (std::vector<std::pair<bool, bool>>{{false, true}, {false, true}, {true, false}}));
-}
-
-TEST_F(MenuFixture, MapperItemsWorkWithoutAHeaderWriter) {
-  Item("转到74")->trigger();
-  EXPECT_TRUE(Item("转到74")->isChecked());
+  EXPECT_EQ(state->RomHead[6], 0x23);
+  EXPECT_EQ(state->RomHead[7], 0xC0);
+  for (int i : {0, 1, 2, 3, 4, 5, 8, 0x4000}) EXPECT_EQ(state->RomHead[i], 0) << i;
   EXPECT_TRUE(s.ui.messages.empty());
 }
 

@@ -1,0 +1,235 @@
+#include "rom/Persons.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/AppState.h"
+#include "core/HexText.h"
+#include "core/NesColours.h"
+#include "rom/TableReading.h"
+
+namespace zarq {
+namespace {
+
+constexpr int kPortraitSize = 32;
+
+// A picture as screen colours (0x00BBGGRR), row by row from the top.
+using Pixels = std::vector<int>;
+
+void PutLe(ByteSet& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A complete 24-bit BMP file of a 32 x 32 picture, rows bottom-up.
+ByteSet PortraitBmp(const Pixels& pixels) {
+  constexpr std::uint32_t kRow = kPortraitSize * 3;  // already a multiple of 4
+  constexpr std::uint32_t kData = kRow * kPortraitSize;
+  ByteSet out = {'B', 'M'};
+  PutLe(out, 54 + kData, 4);
+  PutLe(out, 0, 4);
+  PutLe(out, 54, 4);
+  PutLe(out, 40, 4);
+  PutLe(out, kPortraitSize, 4);
+  PutLe(out, kPortraitSize, 4);
+  PutLe(out, 1, 2);
+  PutLe(out, 24, 2);
+  PutLe(out, 0, 4);
+  PutLe(out, kData, 4);
+  PutLe(out, 2835, 4);
+  PutLe(out, 2835, 4);
+  PutLe(out, 0, 4);
+  PutLe(out, 0, 4);
+  for (int y = kPortraitSize - 1; y >= 0; --y) {
+    for (int x = 0; x < kPortraitSize; ++x) {
+      const int c = pixels[y * kPortraitSize + x];
+      out.push_back(static_cast<std::uint8_t>(c >> 16));
+      out.push_back(static_cast<std::uint8_t>(c >> 8));
+      out.push_back(static_cast<std::uint8_t>(c));
+    }
+  }
+  return out;
+}
+
+// 4 x 4 tiles laid four to a row; pixel values 1-3 take the colours, 0 is black.
+Pixels RenderPortraitTiles(const TileBank& tiles, PortraitTiles from, const std::array<int, 3>& colours) {
+  Pixels pixels(kPortraitSize * kPortraitSize, 0);
+  for (int k = 0; k < 16; ++k) {
+    const int n = from.firstTile + k;
+    const int bank = from.bank + n / 64;
+    if (n < 0 || n > 127 || bank < 0 || bank >= tiles.BankCount()) continue;
+    const ByteSet& data = tiles.Bank(bank);
+    const std::size_t offset = static_cast<std::size_t>(n % 64) * 16;
+    for (int y = 0; y < 8; ++y) {
+      if (offset + 8 + y >= data.size()) break;  // a short bank draws black
+      const std::uint8_t low = data[offset + y], high = data[offset + 8 + y];
+      for (int x = 0; x < 8; ++x) {
+        const int value = ((low >> (7 - x)) & 1) | (((high >> (7 - x)) & 1) << 1);
+        if (value != 0) pixels[(8 * (k / 4) + y) * kPortraitSize + 8 * (k % 4) + x] = colours[value - 1];
+      }
+    }
+  }
+  return pixels;
+}
+
+int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
+
+void ReadAttributes(const RomBank& bank, int q, PersonStats& s) {
+  s.Spirit = bank.Get(q);
+  s.SpiritGrowth = bank.Get(q + 1);
+  s.SpiritSet = {bank.Get(q + 2), bank.Get(q + 3), bank.Get(q + 4)};
+  s.BonusFlags = bank.Get(q + 5);
+  int pos = q + 6;
+  // The bonus bytes follow in flag order, which is not the field order.
+  for (auto [flag, field] : {std::pair{0x80, &s.MobilityBonus}, std::pair{0x40, &s.SpeedBonus},
+                             std::pair{0x20, &s.StrengthBonus}, std::pair{0x10, &s.DefenceBonus},
+                             std::pair{0x08, &s.HpBonus}}) {
+    if (s.BonusFlags & flag) *field = bank.Get(pos++);
+  }
+}
+
+void ReadPortrait(const RomBank& bank, int q, const TileBank& tiles, PersonPortrait& portrait) {
+  if (q == 0) return;  // the record's defaults: colours 0, addresses C0 and 80, no pictures
+  portrait.Colour1 = bank.Get(q);
+  portrait.Colour2 = bank.Get(q + 1);
+  portrait.Colour3 = bank.Get(q + 2);
+  portrait.BackBank = bank.Get(q + 3);
+  portrait.FrontBank = bank.Get(q + 4);
+  portrait.BackAddress = std::max<std::uint8_t>(bank.Get(q + 5), 0xC0);
+  portrait.FrontAddress = std::max<std::uint8_t>(bank.Get(q + 6), 0x80);
+  RenderPortrait(tiles, portrait);
+}
+
+// Appends the 4-byte entries of one run up to its FF; gives the position
+// behind the FF, or the bank end when the run reaches it.
+int ReadDialogueRun(const RomBank& bank, int pos, ByteSet& list) {
+  while (pos < RomBank::kEnd) {
+    if (bank.Get(pos) == 0xFF) return pos + 1;
+    if (pos + 4 > RomBank::kEnd) break;
+    const ByteSet entry = bank.Read(pos, 4);
+    list.insert(list.end(), entry.begin(), entry.end());
+    pos += 4;
+  }
+  return RomBank::kEnd;
+}
+
+void ReadDialogue(const RomBank& bank, int q, PersonDialogue& d) {
+  ByteSet* refs[] = {&d.DefenceSuccess, &d.Undamaged,   &d.LightDamage,   &d.ModerateDamage,
+                     &d.HeavyDamage,    &d.ShotDown,    &d.AttackBlocked, &d.CannotCounter};
+  ByteSet* runs[] = {&d.FirstAttack, &d.CanCounter, &d.SecondAttack};
+  if (q == 0) {
+    for (ByteSet* r : refs) *r = {0x00, 0xF7};
+    for (ByteSet* r : runs) *r = {0x00, 0xFF, 0x00, 0xF7};
+    return;
+  }
+  for (int i = 0; i < 8; ++i) *refs[i] = {bank.Get(q + 2 * i), bank.Get(q + 2 * i + 1)};
+  int pos = q + 16;
+  for (ByteSet* r : runs) {
+    r->clear();
+    pos = ReadDialogueRun(bank, pos, *r);
+  }
+}
+
+void ReadTransformDialogue(const RomBank& bank, Array1<PersonRecord>& persons) {
+  const int n = persons.size();
+  // Stops at person 0, at a person beyond the count and at the bank end.
+  for (int a = TablePointer(bank, 0x897C); a != 0 && a + 4 <= RomBank::kEnd; a += 4) {
+    const int person = bank.Get(a);
+    if (person == 0 || person > n) break;
+    const ByteSet record = bank.Read(a, 4);
+    ByteSet& list = persons[person].Dialogue.TransformDialogue;
+    list.insert(list.end(), record.begin(), record.end());
+  }
+}
+
+}  // namespace
+
+ByteSet SpreadFirstMusicPair(const ByteSet& pairs, int n) {
+  ByteSet out(n > 0 ? static_cast<std::size_t>(n) : 0, 0);
+  if (pairs.size() >= 2 && pairs[0] >= 1 && pairs[0] <= n) out[pairs[0] - 1] = pairs[1];
+  return out;
+}
+
+ByteSet SpreadMusicPairs(const ByteSet& pairs, int n) {
+  ByteSet out(n > 0 ? static_cast<std::size_t>(n) : 0, 0);
+  for (std::size_t i = 2; i + 1 < pairs.size(); i += 2)
+    if (pairs[i] >= 1 && pairs[i] <= n) out[pairs[i] - 1] = pairs[i + 1];
+  return out;
+}
+
+PortraitTiles BackPictureTiles(std::uint8_t backBank, std::uint8_t backAddress) {
+  // An odd bank number names the second bank of its pair, whose tiles count from $80.
+  if (backBank % 2 == 0) return {backBank, backAddress - 0xC0};
+  return {backBank - 1, backAddress - 0x80};
+}
+
+PortraitTiles FrontPictureTiles(std::uint8_t frontBank, std::uint8_t frontAddress) {
+  return {frontBank & ~1, frontAddress - 0x80};
+}
+
+void RenderPortrait(const TileBank& tiles, PersonPortrait& portrait) {
+  const int white = NesColourToRgb("30"), grey = NesColourToRgb("10"), dark = NesColourToRgb("00");
+  const Pixels back = RenderPortraitTiles(tiles, BackPictureTiles(portrait.BackBank, portrait.BackAddress),
+                                          {white, grey, dark});
+  const Pixels front = RenderPortraitTiles(tiles, FrontPictureTiles(portrait.FrontBank, portrait.FrontAddress),
+                                           {ColourOf(portrait.Colour1), ColourOf(portrait.Colour2),
+                                            ColourOf(portrait.Colour3)});
+  Pixels effect = back;
+  for (std::size_t i = 0; i < effect.size(); ++i)
+    if (front[i] != 0) effect[i] = front[i];  // black in the front picture is transparent
+  portrait.BackPicture = PortraitBmp(back);
+  portrait.FrontPicture = PortraitBmp(front);
+  portrait.EffectPicture = PortraitBmp(effect);
+}
+
+void LoadPersons(AppState& state) {
+  state.Persons.clear();
+  const RomBank& bank2 = PrgBank(state, 2);
+  const RomBank& bank3 = PrgBank(state, 3);
+  const RomBank& bank5 = PrgBank(state, 5);
+
+  // Attributes; the first entry's place fixes the number of persons.
+  const PointerWords words = TablePointerWords(bank2, TablePointer(bank2, 0x8002));
+  for (int w = words.first; w <= words.last; w += 2) {
+    PersonRecord person;
+    if (const int q = TablePointer(bank2, w)) ReadAttributes(bank2, q, person.Stats);
+    state.Persons.append(std::move(person));
+  }
+  const int n = state.Persons.size();
+
+  const int names = TablePointer(bank3, 0x8004), battleNames = TablePointer(bank3, 0x8006);
+  const int portraits = TablePointer(bank2, 0x8004);
+  const int dialogues = TablePointer(bank3, 0x894E);
+  for (int p = 1; p <= n; ++p) {
+    PersonRecord& person = state.Persons[p];
+    person.Name = ReadGameName(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
+    person.BattleName = ReadGameName(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    ReadPortrait(bank2, TablePointer(bank2, portraits + 2 * p), state.TileStore, person.Portrait);
+  }
+
+  // Battle music: the music routine with its two tables, or the older pair block.
+  const bool routine = bank3.Get(0x86AC) == 0xA6 && bank3.Get(0x86AD) == 0xE6;
+  const int enemyTable = TablePointer(bank3, 0x86B2), ownTable = TablePointer(bank3, 0x86BC);
+  ByteSet enemy, own;
+  if (!routine) {
+    const ByteSet pairs = bank3.Read(TablePointer(bank3, 0x86B1), 54);
+    enemy = SpreadFirstMusicPair(pairs, n);
+    own = SpreadMusicPairs(pairs, n);
+  }
+  for (int p = 1; p <= n; ++p) {
+    PersonRecord& person = state.Persons[p];
+    if (routine) {
+      // A table at address 0 reads the zeros ahead of the bank: default music.
+      person.Music.EnemyMusic = bank3.Get(enemyTable + p);
+      person.Music.OwnMusic = bank3.Get(ownTable + p);
+    } else {
+      person.Music.EnemyMusic = enemy[p - 1];
+      person.Music.OwnMusic = own[p - 1];
+    }
+    ReadDialogue(bank3, TablePointer(bank3, dialogues + 2 * p), person.Dialogue);
+  }
+
+  ReadTransformDialogue(bank5, state.Persons);
+}
+
+}  // namespace zarq

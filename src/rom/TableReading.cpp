@@ -1,0 +1,63 @@
+#include "rom/TableReading.h"
+
+#include "core/AppState.h"
+#include "core/Helpers.h"
+
+namespace zarq {
+
+int TablePointer(const RomBank& bank, int address) {
+  return BankPointer(bank.Get(address), bank.Get(address + 1));
+}
+
+const RomBank& PrgBank(const AppState& state, int k) {
+  static const RomBank kEmpty;  // read-only; stands in for a bank the image lacks
+  return state.RomBanks.has(k) ? state.RomBanks[k] : kEmpty;
+}
+
+namespace {
+
+bool StartsTwoByteCode(std::uint8_t b) {
+  const std::uint8_t high = b & 0xF0, low = b & 0x0F;
+  return (high == 0xC0 || high == 0xB0 || high == 0xD0) && low >= 0x08 && low <= 0x0B;
+}
+
+}  // namespace
+
+std::vector<ByteSet> SplitGameName(const RomBank& bank, int address) {
+  std::vector<ByteSet> codes;
+  if (!RomBank::InWindow(address)) return codes;
+  for (int a = address; a < RomBank::kEnd;) {
+    const std::uint8_t b = bank.Get(a);
+    if (b == 0xFF) break;
+    if (!StartsTwoByteCode(b)) {
+      codes.push_back({b});
+      a += 1;
+    } else if (a + 1 < RomBank::kEnd) {
+      codes.push_back({b, bank.Get(a + 1)});
+      a += 2;
+    } else {
+      break;
+    }
+  }
+  return codes;
+}
+
+GbkText DecodeGameName(const RomBank& bank, int address, const std::function<GbkText(const ByteSet&)>& codeToText) {
+  GbkText text;
+  for (const ByteSet& code : SplitGameName(bank, address)) text += codeToText(code);
+  return text;
+}
+
+GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map) {
+  return DecodeGameName(bank, address, [&map](const ByteSet& code) { return map.CodeToText(code); });
+}
+
+PointerWords TablePointerWords(const RomBank& bank, int table) {
+  PointerWords words;
+  words.first = table + 2;
+  words.last = TablePointer(bank, words.first) - 2;
+  if (words.last < words.first) words.last = words.first + 512;
+  return words;
+}
+
+}  // namespace zarq
