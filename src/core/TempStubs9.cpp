@@ -4,7 +4,6 @@
 
 namespace zarq {
 
-GbkText CharCodeMap::CodeToText(const ByteSet&) const { return "_"; }
 ByteSet CharCodeMap::TextToCode(const GbkText&) const { return {0xAF}; }
 ByteSet CharCodeMap::GlyphBitmap(const std::string&) const { return {}; }
 int CharCodeMap::GlyphPosition(const ByteSet&) const { return 0; }
