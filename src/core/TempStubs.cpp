@@ -1,8 +1,5 @@
 // Stand-ins so the image reader links before the tile store and the character
 // map are merged. Dropped at merge.
-#include <cstdio>
-
-#include "core/CharCodeMap.h"
 #include "core/TileBank.h"
 
 namespace zarq {
@@ -21,16 +18,4 @@ void TileBank::RenderTiles(int, int, int, int, Array1<ByteSet>& pictures, int, i
   pictures.clear();
 }
 ByteSet TileBank::RenderBlock(int, int, std::optional<int>, int, int, int) const { return {}; }
-void CharCodeMap::Load(const std::string&, MemoryFile&) {}
-
-GbkText CharCodeMap::CodeToText(const ByteSet& code) const {
-  GbkText text = "[";
-  for (std::uint8_t b : code) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02X", b);
-    text += hex;
-  }
-  return text + "]";
-}
-
 }  // namespace zarq

@@ -8,8 +8,11 @@
 
 #include "core/AppState.h"
 #include "rom/Mapper.h"
+#include "rom/Persons.h"
+#include "rom/Robots.h"
 #include "rom/RomImage.h"
 #include "rom/Stages.h"
+#include "rom/Weapons.h"
 
 namespace zarq {
 namespace {
@@ -37,9 +40,9 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configD
     file.Open(std::move(bytes));
     ReadRomImage(*staged, std::move(file));
     LoadStages(*staged);
-    // LoadWeapons(*staged);
-    // LoadPersons(*staged);
-    // LoadRobots(*staged);
+    LoadWeapons(*staged);
+    LoadPersons(*staged);
+    LoadRobots(*staged);
     // LoadItems(*staged);
     // LoadGrowth(*staged);
     // LoadRangeCorrection(*staged);
