@@ -96,7 +96,11 @@ Array1<GbkText> Texts(const Array1<DialogueSource>& entries) {
 }  // namespace
 
 void LoadTexts16(AppState& state) {
+  // Every array starts empty; segments 0C and 0D have no block and stay so.
   DialogueSet store;
+  for (auto& texts : store.StoryDialogues) texts.clear();
+  for (auto& texts : store.BattleDialogues) texts.clear();
+  store.SystemDialogues.clear();
   const RomBank empty;
   for (const Block& block : kBlocks) {
     // Without an opened image every block reads as empty.

@@ -23,11 +23,12 @@ struct DialogueSet {
   // Battle blocks 00, 01, 04, 05, 07.
   static constexpr int kBattleBlocks = 5;
 
-  Array1<Array1<GbkText>> StoryDialogues{kStorySegments};
-  Array1<Array1<GbkText>> BattleDialogues{kBattleBlocks};
-  Array1<GbkText> SystemDialogues;
+  Array1<Array1<GbkText>> StoryDialogues{Array1<Array1<GbkText>>(kStorySegments, Array1<GbkText>(1))};
+  Array1<Array1<GbkText>> BattleDialogues{Array1<Array1<GbkText>>(kBattleBlocks, Array1<GbkText>(1))};
+  Array1<GbkText> SystemDialogues{Array1<GbkText>(1)};
 
-  // Element i of each array describes element i of the array above it.
+  // Element i of each array describes element i of the array above it; an
+  // entry without one (none before the first read) is simply encoded.
   Array1<Array1<DialogueSource>> StorySources{kStorySegments};
   Array1<Array1<DialogueSource>> BattleSources{kBattleBlocks};
   Array1<DialogueSource> SystemSources;

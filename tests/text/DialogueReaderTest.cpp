@@ -155,10 +155,19 @@ TEST_F(DialogueReaderTest, ASecondCallReplacesEveryText) {
   LoadTexts16(*state);
   EXPECT_EQ(store(), first);
 
-  // Another image replaces everything, sources included.
+  // An image without dialogue empties everything, sources included.
   Open(TestImage());
   LoadTexts16(*state);
-  EXPECT_EQ(store(), DialogueSet());
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_TRUE(store().StoryDialogues[k].empty());
+    EXPECT_TRUE(store().StorySources[k].empty());
+  }
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_TRUE(store().BattleDialogues[k].empty());
+    EXPECT_TRUE(store().BattleSources[k].empty());
+  }
+  EXPECT_TRUE(store().SystemDialogues.empty());
+  EXPECT_TRUE(store().SystemSources.empty());
 }
 
 // What the packers write for an entry: its kept bytes while untouched, else

@@ -17,9 +17,13 @@ QString ToBoxText(const GbkText& text) {
     // Character by character, so one bad byte does not hide the whole text.
     for (std::size_t i = 0; i < text.size();) {
       const std::size_t len = static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
-      const auto piece = GbkToUtf8(std::string_view(text).substr(i, len));
-      out += piece ? FromUtf8(*piece) : QString(QChar::ReplacementCharacter);
-      i += len;
+      if (const auto piece = GbkToUtf8(std::string_view(text).substr(i, len))) {
+        out += FromUtf8(*piece);
+        i += len;
+      } else {
+        out += QChar::ReplacementCharacter;
+        i += 1;
+      }
     }
   }
   out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
