@@ -46,7 +46,7 @@ int WordAt(const RomBank& bank, int address) { return BankPointer(bank.Get(addre
 // byte: F7 and one text pointer, F8 with a count and that many pointers, or
 // else the text itself. Each variant is followed by "++"; a zero pointer ends
 // the variants.
-DialogueSource ReadEntry(const CharCodeMap& fontTable, const RomBank& bank, int at, DialogueKind kind) {
+DialogueSource ReadEntry(CodeTextCache& codes, const RomBank& bank, int at, DialogueKind kind) {
   std::vector<int> pointers;
   if (kind != DialogueKind::Battle) {
     pointers = {at};
@@ -61,7 +61,7 @@ DialogueSource ReadEntry(const CharCodeMap& fontTable, const RomBank& bank, int 
   DialogueSource entry;
   for (int pointer : pointers) {
     if (pointer == 0) break;
-    DecodedText variant = DecodeGameText(fontTable, bank, pointer, kind);
+    DecodedText variant = DecodeGameText(codes, bank, pointer, kind);
     entry.text += variant.text;
     if (kind == DialogueKind::Battle) entry.text += "++";
     entry.variants.push_back(std::move(variant.bytes));
@@ -71,7 +71,7 @@ DialogueSource ReadEntry(const CharCodeMap& fontTable, const RomBank& bank, int 
 
 // The table holds no count: it ends where the text of its first slot begins,
 // or earlier at a slot word that ends the block.
-Array1<DialogueSource> ReadBlock(const CharCodeMap& fontTable, const RomBank& bank, const Block& block) {
+Array1<DialogueSource> ReadBlock(CodeTextCache& codes, const RomBank& bank, const Block& block) {
   Array1<DialogueSource> entries;
   const int table = WordAt(bank, block.header);
   if (table == 0) return entries;
@@ -82,7 +82,7 @@ Array1<DialogueSource> ReadBlock(const CharCodeMap& fontTable, const RomBank& ba
     if (at == 0) break;
     if (block.stop == Stop::Below8F00 && at > 0x8EFF) break;
     if (block.stop == Stop::NextHeader && at >= nextTable) break;
-    entries.append(ReadEntry(fontTable, bank, at, block.kind));
+    entries.append(ReadEntry(codes, bank, at, block.kind));
   }
   return entries;
 }
@@ -102,10 +102,11 @@ void LoadTexts16(AppState& state) {
   for (auto& texts : store.BattleDialogues) texts.clear();
   store.SystemDialogues.clear();
   const RomBank empty;
+  CodeTextCache codes(state.FontTable);
   for (const Block& block : kBlocks) {
     // Without an opened image every block reads as empty.
     const RomBank& bank = state.RomBanks.has(block.bank) ? state.RomBanks[block.bank] : empty;
-    Array1<DialogueSource> entries = ReadBlock(state.FontTable, bank, block);
+    Array1<DialogueSource> entries = ReadBlock(codes, bank, block);
     switch (block.kind) {
       case DialogueKind::Story:
         store.StoryDialogues[block.array] = Texts(entries);

@@ -70,43 +70,71 @@ ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text) {
   return out;
 }
 
+const GbkText& CodeTextCache::Text(std::uint8_t code) {
+  auto& text = oneByte_[code];
+  if (!text) text = fontTable_.CodeToText({code});
+  return *text;
+}
+
+const GbkText& CodeTextCache::Text(std::uint8_t lead, std::uint8_t second) {
+  auto found = twoByte_.find(lead << 8 | second);
+  if (found == twoByte_.end()) found = twoByte_.emplace(lead << 8 | second, fontTable_.CodeToText({lead, second})).first;
+  return found->second;
+}
+
 DecodedText DecodeGameText(const CharCodeMap& fontTable, const RomBank& bank, int address, DialogueKind kind) {
+  CodeTextCache codes(fontTable);
+  return DecodeGameText(codes, bank, address, kind);
+}
+
+DecodedText DecodeGameText(CodeTextCache& codes, const RomBank& bank, int address, DialogueKind kind) {
   const bool system = kind == DialogueKind::System;
   DecodedText out;
   int q = address;
-  // Takes `count` bytes from q on into the kept bytes; beyond the bank they read 0.
-  auto take = [&](int count) {
-    ByteSet bytes;
-    for (int i = 0; i < count; ++i) bytes.push_back(bank.Get(q + i));
-    out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
-    q += count;
-    return bytes;
+  // The byte at q, kept with the text's bytes; beyond the bank it reads 0.
+  auto take = [&] {
+    const std::uint8_t b = bank.Get(q++);
+    out.bytes.push_back(b);
+    return b;
+  };
+  auto takeHex = [&](int count) {
+    for (int i = 0; i < count; ++i) out.text += ToHexText(take());
   };
   while (RomBank::InWindow(q) && bank.Get(q) != 0xFF) {
     const std::uint8_t byte = bank.Get(q);
     if (system && (byte == 0xF0 || byte == 0xEE)) {
-      out.text += "[" + BytesToHexTextFast(take(2));
+      out.text += '[';
+      takeHex(2);
       continue;
     }
     if (system && byte == 0xFC) {
-      out.text += "{" + BytesToHexTextFast(take(3));
+      out.text += '{';
+      takeHex(3);
       continue;
     }
     if (IsTwoByteLead(byte)) {
-      out.text += fontTable.CodeToText(take(2));
+      const std::uint8_t lead = take();
+      out.text += codes.Text(lead, take());
       continue;
     }
-    const GbkText c = fontTable.CodeToText(take(1));
+    take();
+    const GbkText& c = codes.Text(byte);
     if (c == "\\" || c == kCloseMark) {
-      out.text += c + kCrLf;
+      out.text += c;
+      out.text += kCrLf;
     } else if (c == kOpenMark) {
-      out.text += kCrLf + kOpenMark + ThreeDigits(take(1)[0]);
+      out.text += kCrLf;
+      out.text += kOpenMark;
+      out.text += ThreeDigits(take());
     } else if (c == "*") {
-      out.text += "*" + ThreeDigits(take(1)[0]);
+      out.text += '*';
+      out.text += ThreeDigits(take());
     } else if (c == "@") {
-      out.text += kCrLf + GbkText("@");
+      out.text += kCrLf;
+      out.text += '@';
     } else if (system && c == "_" && byte != 0xAF) {
-      out.text += "|" + ToHexText(byte);
+      out.text += '|';
+      out.text += ToHexText(byte);
     } else {
       out.text += c;
     }

@@ -11,7 +11,10 @@
 // digits, FC x y as "{" + 6 hex digits, and a one-byte code without a
 // character (other than AF) as "|" + 2 hex digits.
 // The CR LF pairs are for display only and carry no game bytes.
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
@@ -56,8 +59,24 @@ struct DecodedText {
   ByteSet bytes;
 };
 
+// The code map's character of each code, asked once per distinct code: a
+// whole image of dialogue reads the same few thousand codes over and over.
+// Valid while the code map is unchanged.
+class CodeTextCache {
+ public:
+  explicit CodeTextCache(const CharCodeMap& fontTable) : fontTable_(fontTable) {}
+  const GbkText& Text(std::uint8_t code);
+  const GbkText& Text(std::uint8_t lead, std::uint8_t second);
+
+ private:
+  const CharCodeMap& fontTable_;
+  std::array<std::optional<GbkText>, 256> oneByte_;
+  std::unordered_map<int, GbkText> twoByte_;
+};
+
 // Reads one text of `kind` from `address` of `bank` to its FF or the bank's
 // end. Never reads outside the bank.
+DecodedText DecodeGameText(CodeTextCache& codes, const RomBank& bank, int address, DialogueKind kind);
 DecodedText DecodeGameText(const CharCodeMap& fontTable, const RomBank& bank, int address, DialogueKind kind);
 
 }  // namespace zarq
