@@ -11,7 +11,9 @@
 #include "rom/Persons.h"
 #include "rom/Robots.h"
 #include "rom/RomImage.h"
+#include "rom/StageUnits.h"
 #include "rom/Stages.h"
+#include "rom/TableLoads.h"
 #include "rom/Weapons.h"
 
 namespace zarq {
@@ -43,14 +45,8 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configD
     LoadWeapons(*staged);
     LoadPersons(*staged);
     LoadRobots(*staged);
-    // LoadItems(*staged);
-    // LoadGrowth(*staged);
-    // LoadRangeCorrection(*staged);
-    // LoadExperience(*staged);
-    // LoadSystemTexts(*staged);
-    // LoadVictoryTexts(*staged);
-    // LoadEvents(*staged);
-    // BuildStageUnitLists(*staged);
+    LoadItemTextAndEventTables(*staged);
+    BuildStageUnitLists(*staged);
     result.mapper = CheckedMapperFor(staged->RomHead);
     ApplyMapperHeader(*staged, result.mapper);
     state = std::move(*staged);
