@@ -19,17 +19,11 @@
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
 #include "core/Types.h"
+#include "rom/TextReaders.h"  // IsTwoByteLead
 
 namespace zarq {
 
 inline constexpr char kCrLf[] = "\r\n";
-
-// Whether a game code starting with `byte` takes two bytes.
-constexpr bool IsTwoByteLead(std::uint8_t byte) {
-  const int high = byte >> 4;
-  const int low = byte & 0x0F;
-  return (high == 0xB || high == 0xC || high == 0xD) && low >= 0x8 && low <= 0xB;
-}
 
 // The number that follows "【" or "*": the next three characters, joined and
 // read as a decimal number as the C library reads one (leading white space,
