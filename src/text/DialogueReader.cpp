@@ -11,7 +11,7 @@ namespace {
 
 enum class Stop {
   Zero,        // a zero slot word
-  Below8F00,   // also any slot word from $8F00 on (the font lies above)
+  From8F00,   // also any slot word from $8F00 on (the font lies above)
   NextHeader,  // also any slot word not below the table of the next block
 };
 
@@ -30,8 +30,8 @@ constexpr std::array<Block, 13> kBlocks{{
     {7, 0x8004, Stop::Zero, DialogueKind::Story, 3},         // 06
     {8, 0x8000, Stop::Zero, DialogueKind::Story, 4},         // 08
     {9, 0x8000, Stop::Zero, DialogueKind::Story, 5},         // 09
-    {10, 0x8000, Stop::Below8F00, DialogueKind::Story, 6},   // 0A
-    {11, 0x8000, Stop::Below8F00, DialogueKind::Story, 7},   // 0B
+    {10, 0x8000, Stop::From8F00, DialogueKind::Story, 6},   // 0A
+    {11, 0x8000, Stop::From8F00, DialogueKind::Story, 7},   // 0B
     {11, 0x8002, Stop::Zero, DialogueKind::System, 0},       // 0F
     {6, 0x8000, Stop::NextHeader, DialogueKind::Battle, 1},  // 00
     {6, 0x8002, Stop::NextHeader, DialogueKind::Battle, 2},  // 01
@@ -80,7 +80,7 @@ Array1<DialogueSource> ReadBlock(CodeTextCache& codes, const RomBank& bank, cons
   for (int slot = table; slot <= last; slot += 2) {
     const int at = WordAt(bank, slot);
     if (at == 0) break;
-    if (block.stop == Stop::Below8F00 && at > 0x8EFF) break;
+    if (block.stop == Stop::From8F00 && at > 0x8EFF) break;
     if (block.stop == Stop::NextHeader && at >= nextTable) break;
     entries.append(ReadEntry(codes, bank, at, block.kind));
   }

@@ -6,7 +6,7 @@
 // the image's own character map knows exactly those characters.
 //
 // The dialogue blocks (CPU addresses of banks 6-11; header words fixed by the
-// game, tables where the spec puts them):
+// game, tables where the caller puts them):
 //   bank 6:  $8000 battle 00, $8002 battle 01, $8004 story 02, $8006 story 03
 //   bank 7:  $8000 battle 04, $8002 battle 05, $8004 story 06, $8006 battle 07
 //   banks 8, 9, 10: $8000 story 08, 09, 0A

@@ -18,13 +18,41 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Latin(const std::string& ascii) { return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())); }
 
-// The marker: a red frame three pixels wide around a black inside.
+// The marker: a red frame three pixels wide. Its inside is the canvas's
+// transparent colour, so the selected glyph shows through it.
 QImage MarkerPicture() {
-  QImage picture(28, 28, QImage::Format_RGB32);
+  QImage picture(28, 28, QImage::Format_ARGB32);
   picture.fill(QColor(237, 28, 36));
-  QPainter(&picture).fillRect(3, 3, 22, 22, Qt::black);
+  QPainter painter(&picture);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(3, 3, 22, 22, Qt::transparent);
   return picture;
 }
+
+// A header of the grid: the caption's items drawn one per cell, centred on
+// the cells' column (horizontal) or row (vertical). `first` is the centre of
+// the first cell in the label's own coordinates.
+class GridHeaderLabel : public QLabel {
+ public:
+  GridHeaderLabel(const QString& caption, Qt::Orientation orientation, int first, QWidget* parent)
+      : QLabel(caption, parent), orientation_(orientation), first_(first) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QStringList items = text().split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < items.size(); ++i) {
+      const int centre = first_ + TextLibraryEditor::kCellSize * i;
+      const QRect cell = orientation_ == Qt::Horizontal ? QRect(centre - 13, 0, 26, height())
+                                                        : QRect(0, centre - 13, width(), 26);
+      painter.drawText(cell, Qt::AlignCenter, items[i]);
+    }
+  }
+
+ private:
+  Qt::Orientation orientation_;
+  int first_;
+};
 
 // The code map always gives a BMP; should one ever not decode, the cell
 // shows what an unbound code shows.
@@ -113,14 +141,19 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
   auto* preview = new QGroupBox(U("文字库预览"), this);
   preview->setObjectName(U("分组框1"));
   preview->setGeometry(0, 16, 456, 464);
-  label(preview, "透明标签2", "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F", {24, 24})->resize(384, 16);
-  QLabel* rows = label(preview, "透明标签1",
-                       "00  01  02  03  04  05  06  07  08  09  0A  0B  0C  0D  0E  0F", {8, 48});
-  rows->setWordWrap(true);
-  rows->setGeometry(8, 48, 24, 408);
   canvas_ = new TextLibraryCanvas(preview);
   canvas_->setObjectName(U("动画框1"));
   canvas_->setGeometry(32, 40, 420, 420);
+  // The headers line up with the cells, so the column header spans the grid.
+  const int firstCentre = 2 + kCellSize / 2;
+  auto* columns = new GridHeaderLabel(U("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"), Qt::Horizontal,
+                                      canvas_->x() + firstCentre - 24, preview);
+  columns->setObjectName(U("透明标签2"));
+  columns->setGeometry(24, 24, 420, 16);
+  auto* rows = new GridHeaderLabel(U("00  01  02  03  04  05  06  07  08  09  0A  0B  0C  0D  0E  0F"),
+                                   Qt::Vertical, canvas_->y() + firstCentre - 48, preview);
+  rows->setObjectName(U("透明标签1"));
+  rows->setGeometry(8, 48, 24, 408);
   // The object templates of the window definition: cells and marker are
   // copied from them, they never show themselves.
   auto* cellTemplate = new QLabel(preview);

@@ -77,7 +77,7 @@ TEST_F(TextLibraryEditorTest, OpensOnCodeC900) {
   EXPECT_TRUE(Cell("选择物体").visible);
   EXPECT_EQ(Cell("选择物体").picture.size(), QSize(28, 28));
   EXPECT_EQ(Cell("选择物体").picture.pixelColor(1, 1), QColor(237, 28, 36));
-  EXPECT_EQ(Cell("选择物体").picture.pixelColor(10, 10), QColor(Qt::black));
+  EXPECT_EQ(Cell("选择物体").picture.pixelColor(10, 10).alpha(), 0);  // the glyph shows through
   EXPECT_EQ(state->TextLibraryCodeHigh, "C9");
   EXPECT_EQ(state->TextLibraryCodeLow, "00");
   EXPECT_EQ(state->TextLibraryUpdating, 1);
