@@ -6,8 +6,8 @@
 
 namespace zarq {
 
-std::string CoordinateTextX(int x) { return "X坐标：" + std::to_string(x / kMapCellPixels); }
-std::string CoordinateTextY(int y) { return "Y坐标：" + std::to_string(y / kMapCellPixels); }
+std::string CoordinateTextX(int x) { return "X坐标：" + std::to_string(x / kCellPixels); }
+std::string CoordinateTextY(int y) { return "Y坐标：" + std::to_string(y / kCellPixels); }
 
 Brush ActiveBrush(int leftDown, int rightDown) {
   if (leftDown == 1 && rightDown == 0) return Brush::Left;
@@ -23,13 +23,13 @@ bool PaintCell(StageMap& map, int kind, int brushTile) {
   return true;
 }
 
-Array1<UnitConfig>* UnitList(StageUnits& units, int side) {
+Array1<UnitConfig>& UnitList(StageUnits& units, UnitSide side) {
   switch (side) {
-    case kEnemySide: return &units.Enemy;
-    case kOwnSide: return &units.Own;
-    case kNpcSide: return &units.Npc;
-    default: return nullptr;
+    case UnitSide::Enemy: return units.Enemy;
+    case UnitSide::Npc: return units.Npc;
+    case UnitSide::Own: break;
   }
+  return units.Own;
 }
 
 bool MoveUnitToPixel(UnitConfig& unit, int x, int y, int width, int height) {
@@ -40,12 +40,12 @@ bool MoveUnitToPixel(UnitConfig& unit, int x, int y, int width, int height) {
   return true;
 }
 
-bool MoveUnitToPixel(StageUnits& units, int side, int position, int x, int y, int width, int height) {
-  Array1<UnitConfig>* list = UnitList(units, side);
-  if (!list || !list->has(position)) return false;
-  UnitConfig moved = (*list)[position];
+bool MoveUnitToPixel(StageUnits& units, UnitSide side, int position, int x, int y, int width, int height) {
+  Array1<UnitConfig>& list = UnitList(units, side);
+  if (!list.has(position)) return false;
+  UnitConfig moved = list[position];
   if (!MoveUnitToPixel(moved, x, y, width, height)) return false;
-  (*list)[position] = std::move(moved);
+  list[position] = std::move(moved);
   return true;
 }
 

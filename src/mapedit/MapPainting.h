@@ -5,19 +5,12 @@
 #include <string>
 
 #include "core/Types.h"
+#include "mapedit/StageView.h"
 #include "rom/StageRecord.h"
 
 namespace zarq {
 
-constexpr int kMapCellPixels = 16;
 constexpr int kTileBoxCount = 16;
-
-// Side codes of a unit configuration.
-enum UnitSide {
-  kEnemySide = 0,
-  kOwnSide = 1,
-  kNpcSide = 2,
-};
 
 struct MapCellPos {
   int column = 0;
@@ -26,7 +19,7 @@ struct MapCellPos {
 };
 
 // The cell a canvas pixel lies in (truncating division).
-inline MapCellPos CellAtPixel(int x, int y) { return {x / kMapCellPixels, y / kMapCellPixels}; }
+inline MapCellPos CellAtPixel(int x, int y) { return {x / kCellPixels, y / kCellPixels}; }
 // The 1-based position of a cell in `Cells` (the kind of its canvas object).
 inline int CellKind(MapCellPos cell, int width) { return cell.row * width + cell.column + 1; }
 
@@ -43,18 +36,18 @@ Brush ActiveBrush(int leftDown, int rightDown);
 // kind outside the map or a tile box that does not exist.
 bool PaintCell(StageMap& map, int kind, int brushTile);
 
-// The list of one side; nothing for an unknown side code.
-Array1<UnitConfig>* UnitList(StageUnits& units, int side);
+// The list of one side.
+Array1<UnitConfig>& UnitList(StageUnits& units, UnitSide side);
 
 // Puts the unit on the cell under the pixel (x, y), held to the map so that a
 // pointer dragged past its edge leaves the unit on the edge cell. False,
 // changing nothing, for an entry without coordinates.
 bool MoveUnitToPixel(UnitConfig& unit, int x, int y, int width, int height);
 // The same for the `position`-th unit of `side`; false when there is none.
-bool MoveUnitToPixel(StageUnits& units, int side, int position, int x, int y, int width, int height);
+bool MoveUnitToPixel(StageUnits& units, UnitSide side, int position, int x, int y, int width, int height);
 
 // `MapUnitSelection` for a right-clicked unit: its side and 1-based position.
-inline ByteSet UnitSelectionFor(int side, int position) {
+inline ByteSet UnitSelectionFor(UnitSide side, int position) {
   return {static_cast<std::uint8_t>(side), static_cast<std::uint8_t>(position)};
 }
 // `MapUnitCell` for a right-clicked object at canvas position (x, y).

@@ -95,25 +95,24 @@ TEST(MapPainting, DragFindsTheUnitBySideAndPosition) {
   units.Npc.append({2, 2, 3, 3, 0, 0});
   units.Own.append({3, 3, 0, 0});
 
-  ASSERT_TRUE(MoveUnitToPixel(units, kEnemySide, 2, 100, 37, 20, 10));
+  ASSERT_TRUE(MoveUnitToPixel(units, UnitSide::Enemy, 2, 100, 37, 20, 10));
   EXPECT_EQ(units.Enemy[2], (UnitConfig{6, 2, 2, 2, 0, 0}));
   EXPECT_EQ(units.Enemy[1], (UnitConfig{0, 0, 1, 1, 0, 0}));
-  ASSERT_TRUE(MoveUnitToPixel(units, kNpcSide, 1, 16, 16, 20, 10));
+  ASSERT_TRUE(MoveUnitToPixel(units, UnitSide::Npc, 1, 16, 16, 20, 10));
   EXPECT_EQ(units.Npc[1], (UnitConfig{1, 1, 3, 3, 0, 0}));
-  ASSERT_TRUE(MoveUnitToPixel(units, kOwnSide, 1, 32, 48, 20, 10));
+  ASSERT_TRUE(MoveUnitToPixel(units, UnitSide::Own, 1, 32, 48, 20, 10));
   EXPECT_EQ(units.Own[1], (UnitConfig{2, 3, 0, 0}));
 
   const StageUnits before = units;
-  EXPECT_FALSE(MoveUnitToPixel(units, kEnemySide, 3, 0, 0, 20, 10));
-  EXPECT_FALSE(MoveUnitToPixel(units, kNpcSide, 0, 0, 0, 20, 10));
-  EXPECT_FALSE(MoveUnitToPixel(units, 3, 1, 0, 0, 20, 10));
+  EXPECT_FALSE(MoveUnitToPixel(units, UnitSide::Enemy, 3, 0, 0, 20, 10));
+  EXPECT_FALSE(MoveUnitToPixel(units, UnitSide::Npc, 0, 0, 0, 20, 10));
   EXPECT_EQ(units, before);
 }
 
 TEST(MapPainting, RightClickTargets) {
-  EXPECT_EQ(UnitSelectionFor(kEnemySide, 3), (ByteSet{0, 3}));
-  EXPECT_EQ(UnitSelectionFor(kNpcSide, 1), (ByteSet{2, 1}));
-  EXPECT_EQ(UnitSelectionFor(kOwnSide, 11), (ByteSet{1, 11}));
+  EXPECT_EQ(UnitSelectionFor(UnitSide::Enemy, 3), (ByteSet{0, 3}));
+  EXPECT_EQ(UnitSelectionFor(UnitSide::Npc, 1), (ByteSet{2, 1}));
+  EXPECT_EQ(UnitSelectionFor(UnitSide::Own, 11), (ByteSet{1, 11}));
   EXPECT_EQ(ObjectCell(96, 32), (ByteSet{6, 2}));
   EXPECT_EQ(ObjectCell(0, 0), (ByteSet{0, 0}));
 }
@@ -129,9 +128,7 @@ TEST(MapPainting, RightClickMenuItems) {
 
 TEST(MapPainting, UnitListsBySideCode) {
   StageUnits units;
-  EXPECT_EQ(UnitList(units, kEnemySide), &units.Enemy);
-  EXPECT_EQ(UnitList(units, kOwnSide), &units.Own);
-  EXPECT_EQ(UnitList(units, kNpcSide), &units.Npc);
-  EXPECT_EQ(UnitList(units, 3), nullptr);
-  EXPECT_EQ(UnitList(units, -1), nullptr);
+  EXPECT_EQ(&UnitList(units, UnitSide::Enemy), &units.Enemy);
+  EXPECT_EQ(&UnitList(units, UnitSide::Own), &units.Own);
+  EXPECT_EQ(&UnitList(units, UnitSide::Npc), &units.Npc);
 }

@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/ui/UserSettings.h"
+#include "mapedit/MapPainting.h"
 
 class QAction;
 class QComboBox;
@@ -57,9 +58,14 @@ class MainWindow : public QMainWindow {
   void DrawStageUnits();
   void DrawStageEventMarks();
 
+  // 保存: packs, writes the image over the opened file and the name lists back.
+  void SaveRom();
+
  protected:
   // Closing the window ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
+  // Clicks and double-clicks of the 16 tile boxes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // 文件, 数据 and Mapper (hidden until an image is open), 帮助, and the map's two pop-up menus.
@@ -82,6 +88,25 @@ class MainWindow : public QMainWindow {
   // Selection handlers.
   void TileSetChosen(int index);
   void IconBankChosen(int combo, int index);
+
+  // The map canvas's mouse events: painting on 战场地图, dragging units and
+  // the unit menu on 初始配置, the map-event menu on 商店事件.
+  void MapButtonDown(Qt::MouseButton button);
+  void MapButtonUp(Qt::MouseButton button);
+  void MapObjectPressed(int id, Qt::MouseButton button);
+  void MapPointerMoved(QPoint position, int id);
+  void MapObjectEntered(int id);
+  void PaintMapCell(int id, Brush brush);
+  void DragUnit(QPoint position);
+  void OpenUnitMenu(int id);
+  void OpenShopMenu(int id);
+
+  // Tile box N (1-16) chooses the brush of the button pressed on it.
+  void TileBoxPressed(int n, Qt::MouseButton button);
+  // Opens the tile attributes of tile box N.
+  void TileBoxDoubleClicked(int n);
+  // A spin control's arrow: the map grows or shrinks by one row or column.
+  void ResizeMap(int mode);
 
   // The stage selected in 列表框_关卡选择, or none.
   StageRecord* SelectedStage();
@@ -123,6 +148,8 @@ class MainWindow : public QMainWindow {
   CanvasTemplate* eventTemplate_ = nullptr;
   CanvasTemplate* shopTemplate_ = nullptr;
   QLabel* loadingNote_ = nullptr;
+  QLabel* coordinateX_ = nullptr;
+  QLabel* coordinateY_ = nullptr;
 };
 
 }  // namespace zarq
