@@ -8,8 +8,13 @@
 
 #include "core/AppState.h"
 #include "rom/Mapper.h"
+#include "rom/Persons.h"
+#include "rom/Robots.h"
 #include "rom/RomImage.h"
+#include "rom/StageUnits.h"
 #include "rom/Stages.h"
+#include "rom/TableLoads.h"
+#include "rom/Weapons.h"
 
 namespace zarq {
 namespace {
@@ -37,17 +42,11 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configD
     file.Open(std::move(bytes));
     ReadRomImage(*staged, std::move(file));
     LoadStages(*staged);
-    // LoadWeapons(*staged);
-    // LoadPersons(*staged);
-    // LoadRobots(*staged);
-    // LoadItems(*staged);
-    // LoadGrowth(*staged);
-    // LoadRangeCorrection(*staged);
-    // LoadExperience(*staged);
-    // LoadSystemTexts(*staged);
-    // LoadVictoryTexts(*staged);
-    // LoadEvents(*staged);
-    // BuildStageUnitLists(*staged);
+    LoadWeapons(*staged);
+    LoadPersons(*staged);
+    LoadRobots(*staged);
+    LoadItemTextAndEventTables(*staged);
+    BuildStageUnitLists(*staged);
     result.mapper = CheckedMapperFor(staged->RomHead);
     ApplyMapperHeader(*staged, result.mapper);
     state = std::move(*staged);

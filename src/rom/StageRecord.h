@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
+#include "rom/StageUnitSlot.h"
 
 namespace zarq {
 
@@ -38,16 +39,6 @@ struct StageUnits {
   friend bool operator==(const StageUnits&, const StageUnits&) = default;
 };
 
-// One member of the own-side roster; the names are copies taken when the slot was set.
-struct StageUnitSlot {
-  std::uint8_t Person = 0;
-  GbkText PersonName;
-  std::uint8_t Robot = 0;
-  GbkText RobotName;
-
-  friend bool operator==(const StageUnitSlot&, const StageUnitSlot&) = default;
-};
-
 // The stage title picture.
 struct StageTitlePicture {
   ByteSet Position;  // X and Y in 8-pixel steps, then the width in tiles
@@ -62,7 +53,6 @@ struct StageTitlePicture {
 // (F0 + n for shop n, lower values name a map event).
 using MapEvent = ByteSet;
 
-constexpr int kStartSlots = 16;
 
 // One entry of the stage table as decoded from the image.
 struct StageRecord {
@@ -70,7 +60,7 @@ struct StageRecord {
   int TileSet = 0;  // 0-3, tile sets 位图A-D
   StageIcons Icons;
   StageUnits Units;
-  Array1<StageUnitSlot> StartSlots{kStartSlots};
+  StageSlots StartSlots{EmptyStageSlots()};
   StageTitlePicture Title;
   Array1<MapEvent> MapEvents;
 

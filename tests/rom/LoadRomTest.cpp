@@ -166,9 +166,13 @@ TEST_F(LoadRomFixture, ASecondImageReplacesEveryTable) {
   ASSERT_TRUE(Load(test::MakeStageImage(spec).Bytes()).ok);
   EXPECT_EQ(state->Stages.size(), 3);
   EXPECT_EQ(state->ShopItems[1], (ByteSet{7, 0x0F, 0x10, 1, 3}));
-  EXPECT_TRUE(state->Persons.empty());
-  EXPECT_TRUE(state->Robots.empty());
-  EXPECT_TRUE(state->Weapons.empty());
+  // Nothing of the first image or of the edits survives: the tables are what
+  // the second image gives on its own.
+  auto fresh = InitGlobals();
+  ASSERT_TRUE(LoadRom(*fresh, test::MakeStageImage(spec).Bytes(), config, "/roms/game.nes").ok);
+  EXPECT_EQ(state->Persons, fresh->Persons);
+  EXPECT_EQ(state->Robots, fresh->Robots);
+  EXPECT_EQ(state->Weapons, fresh->Weapons);
 }
 
 TEST(ReadRomImage, AFileThatIsNotOpenChangesNothing) {

@@ -16,9 +16,11 @@ namespace {
 struct StagesFixture : ::testing::Test {
   test::ScriptedScope ui;
   std::unique_ptr<AppState> state = InitGlobals();
+  test::TempDir dir;
 
   void Load(const test::TestImage& img) {
-    state->ConfigDir = "/nonexistent/默认配置文件";
+    test::WriteTestConfig(dir.Path());
+    state->ConfigDir = dir.Path().string();
     MemoryFile file;
     file.Open(img.Bytes());
     ASSERT_TRUE(ReadRomImage(*state, std::move(file)));

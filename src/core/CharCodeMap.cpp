@@ -1,0 +1,272 @@
+#include "core/CharCodeMap.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "core/HexText.h"
+#include "platform/Platform.h"
+
+namespace zarq {
+namespace {
+
+const GbkText kUnknown = "_";
+constexpr std::uint8_t kUnknownCode = 0xAF;
+
+struct FixedCode {
+  ByteSet code;
+  std::vector<GbkText> characters;  // bound in this order: the last one decodes
+};
+
+// The codes that no font region carries, bound after the regions so they win.
+std::vector<FixedCode> MakeFixedCodes() {
+  std::vector<FixedCode> codes;
+  for (int i = 0; i < 26; ++i) codes.push_back({{static_cast<std::uint8_t>(0x80 + i)}, {GbkText(1, static_cast<char>('A' + i))}});
+  codes.push_back({{0x2D}, {":", "\xA3\xBA"}});   // ：
+  codes.push_back({{0x2E}, {"\xA1\xA4"}});        // ·
+  codes.push_back({{0x2F}, {"!", "\xA3\xA1"}});   // ！
+  for (int i = 0; i < 10; ++i) codes.push_back({{static_cast<std::uint8_t>(0x30 + i)}, {GbkText(1, static_cast<char>('0' + i))}});
+  codes.push_back({{0x9A}, {"+"}});
+  codes.push_back({{0x9B}, {",", "\xA3\xAC"}});   // ，
+  codes.push_back({{0x9C}, {"\xA1\xA3"}});        // 。
+  codes.push_back({{0x9E}, {"?", "\xA3\xBF"}});   // ？
+  codes.push_back({{0x9F}, {"/"}});
+  codes.push_back({{0xA0}, {"%"}});
+  codes.push_back({{0xA1}, {"\xA8\x45"}});        // ‥
+  codes.push_back({{0xA2}, {"-"}});
+  codes.push_back({{0xAF}, {"_"}});
+  codes.push_back({{0xF1}, {"@"}});
+  codes.push_back({{0xF2}, {"\\"}});
+  codes.push_back({{0xF5}, {"*"}});
+  codes.push_back({{0xF6}, {"\xA1\xBF"}});        // 】
+  codes.push_back({{0xF9}, {"\xA1\xBE"}});        // 【
+  codes.push_back({{0xF0, 0x00}, {"\xA3\xA4"}});  // ￥
+  return codes;
+}
+
+const std::vector<FixedCode>& FixedCodes() {
+  static const std::vector<FixedCode> codes = MakeFixedCodes();
+  return codes;
+}
+
+bool IsFixedCharacter(const GbkText& character) {
+  for (const FixedCode& f : FixedCodes())
+    if (std::find(f.characters.begin(), f.characters.end(), character) != f.characters.end()) return true;
+  return false;
+}
+
+// A row's codes ending in E and F share the glyph of the code ending in 0.
+bool IsRowAlias(const ByteSet& code) { return code.size() == 2 && (code[1] & 0x0F) >= 0x0E; }
+
+ByteSet RowStartCode(ByteSet code) {
+  if (IsRowAlias(code)) code[1] &= 0xF0;
+  return code;
+}
+
+// A complete 24-bit BMP file of `rgb` (0xRRGGBB, rows from the top).
+ByteSet Bmp24(int width, int height, const std::vector<std::uint32_t>& rgb) {
+  const int stride = (width * 3 + 3) / 4 * 4;
+  const int pixelBytes = stride * height;
+  ByteSet out(54 + static_cast<std::size_t>(pixelBytes), 0);
+  auto put32 = [&out](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(out.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  out[26] = 1;   // planes
+  out[28] = 24;  // bits per pixel
+  put32(34, static_cast<std::uint32_t>(pixelBytes));
+  for (int y = 0; y < height; ++y) {
+    std::size_t at = 54 + static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = rgb[static_cast<std::size_t>(y * width + x)];
+      out[at++] = static_cast<std::uint8_t>(c);
+      out[at++] = static_cast<std::uint8_t>(c >> 8);
+      out[at++] = static_cast<std::uint8_t>(c >> 16);
+    }
+  }
+  return out;
+}
+
+void ReportFontMap(const std::string& path, bool unreadable) {
+  const std::string what = unreadable ? "无法读取字库文件：" : "字库文件中没有可用的文字：";
+  platform::Current().MessageBox(what + "\r\n" + path + "\r\n字库中的文字将全部显示为“_”。", "字库",
+                                 platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+}  // namespace
+
+void CharCodeMap::Load(const std::string& configDir, MemoryFile& romFile) {
+  // A new image starts from nothing, so no binding of the last one survives.
+  for (HashTable* map : {&charToGlyph_, &glyphToChar_, &codeToChar_, &charToCode_, &codeToGlyphPos_})
+    map->Create(0, 0);
+
+  const std::string path = (std::filesystem::path(configDir) / "FontMap.ini").string();
+  const int lines = ReadFontMap(path);
+  if (lines <= 0) ReportFontMap(path, lines < 0);
+
+  ReadRegion(romFile, kRegion1Offset, 0xC9);
+  ReadRegion(romFile, kRegion2Offset, 0xD9);
+  for (const FixedCode& fixed : FixedCodes())
+    for (const GbkText& character : fixed.characters) Bind(fixed.code, character);
+}
+
+int CharCodeMap::ReadFontMap(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return -1;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return -1;
+  text.resize(std::min(text.size(), text.find('\0')));
+
+  int bound = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 2;
+    // Every line counts, the last one too. The glyph is the last 36 digits,
+    // never the character's own bytes: a line without a digit pair after
+    // its character binds nothing.
+    if (line.size() < 4) continue;
+    const GbkText character(line.substr(0, 2));
+    const ByteSet glyph = HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36))));
+    charToGlyph_.Set(HashValue::Text(character), HashValue::Bytes(glyph));
+    glyphToChar_.Set(HashValue::Bytes(glyph), HashValue::Text(character));
+    ++bound;
+  }
+  return bound;
+}
+
+void CharCodeMap::ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8_t firstLead) {
+  for (int row = 0; row < 48; ++row) {
+    const std::size_t rowStart = offset + 0x100 * static_cast<std::size_t>(row);
+    ByteSet code = {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))};
+    for (int c = 0; c < 16; ++c, ++code[1]) {
+      // Codes ending in E and F have no glyph of their own: they show glyph 0.
+      const std::size_t position = c < 14 ? rowStart + kGlyphSize * static_cast<std::size_t>(c) : rowStart;
+      romFile.Seek(position);
+      const ByteSet glyph = romFile.Read(kGlyphSize);
+      GbkText character = kUnknown;
+      if (!glyph.empty()) {
+        bool found = false;
+        const HashValue known = glyphToChar_.Get(HashValue::Bytes(glyph), HashType::Text, found);
+        if (found) character = known.AsText();
+      }
+      codeToGlyphPos_.Set(HashValue::Bytes(code), HashValue::Int(static_cast<std::int32_t>(position)));
+      Bind(code, character);
+    }
+  }
+}
+
+void CharCodeMap::Bind(const ByteSet& code, const GbkText& character) {
+  codeToChar_.Set(HashValue::Bytes(code), HashValue::Text(character));
+  charToCode_.Set(HashValue::Text(character), HashValue::Bytes(code));
+}
+
+GbkText CharCodeMap::CodeToText(const ByteSet& code) const {
+  bool found = false;
+  HashValue v = codeToChar_.Get(HashValue::Bytes(code), HashType::Text, found);
+  return found ? v.AsText() : kUnknown;
+}
+
+ByteSet CharCodeMap::TextToCode(const GbkText& character) const {
+  bool found = false;
+  HashValue v = charToCode_.Get(HashValue::Text(character), HashType::Bytes, found);
+  if (!found) return {kUnknownCode};
+  return RowStartCode(std::move(v.bytes));
+}
+
+ByteSet CharCodeMap::GlyphBitmap(const std::string& hexCode) const {
+  const GbkText character = CodeToText(HexTextToBytesFast(hexCode));
+  bool found = false;
+  const HashValue glyph =
+      character == kUnknown ? HashValue{} : charToGlyph_.Get(HashValue::Text(character), HashType::Bytes, found);
+  if (!found) return Bmp24(24, 24, std::vector<std::uint32_t>(24 * 24, 0));
+
+  std::vector<std::uint32_t> pixels(26 * 26, 0);
+  for (int k = 0; k < 144; ++k) {
+    const std::size_t byte = static_cast<std::size_t>(k / 8);
+    const bool ink = byte < glyph.bytes.size() && (glyph.bytes[byte] >> (7 - k % 8)) & 1;
+    if (ink) continue;
+    const int column = 4 * (k / 48) + k % 4;
+    const int row = (k % 48) / 4;
+    for (int dy = 1; dy <= 2; ++dy)
+      for (int dx = 1; dx <= 2; ++dx) pixels[static_cast<std::size_t>((2 * row + dy) * 26 + 2 * column + dx)] = 0xFFFFFF;
+  }
+  return Bmp24(26, 26, pixels);
+}
+
+int CharCodeMap::GlyphPosition(const ByteSet& code) const {
+  bool found = false;
+  const HashValue v = codeToGlyphPos_.Get(HashValue::Bytes(code), HashType::Int, found);
+  return found ? v.AsInt() : 0;
+}
+
+bool CharCodeMap::WriteGlyph(const GbkText& character, const ByteSet& code, MemoryFile& romFile) {
+  // Writing through E or F would overwrite the glyph of the row's code 0.
+  if (IsRowAlias(code)) return false;
+  bool found = false;
+  const HashValue glyph = charToGlyph_.Get(HashValue::Text(character), HashType::Bytes, found);
+  if (!found || glyph.bytes.size() != kGlyphSize) return false;
+  const auto position = static_cast<std::size_t>(GlyphPosition(code));
+  if (position == 0 || position > romFile.Size() || romFile.Size() - position < kGlyphSize) return false;
+  return romFile.WriteAt(position, glyph.bytes);
+}
+
+void CharCodeMap::CopyFontBlocks(const MemoryFile& romFile, ByteSet& target) const {
+  const ByteSet& source = romFile.Bytes();
+  for (std::size_t offset : {kRegion1Offset, kRegion2Offset}) {
+    if (offset >= source.size() || offset >= target.size()) continue;
+    const std::size_t n = std::min({kRegionSize, source.size() - offset, target.size() - offset});
+    std::copy_n(source.begin() + static_cast<long>(offset), n, target.begin() + static_cast<long>(offset));
+  }
+}
+
+bool CharCodeMap::Rebind(const GbkText& character, const ByteSet& code) {
+  // Only what the text-library editor can write: a region code with a glyph of its own.
+  if (character.empty() || IsRowAlias(code) || GlyphPosition(code) == 0) return false;
+  const GbkText previous = CodeToText(code);
+
+  codeToChar_.Replace(HashValue::Bytes(code), HashValue::Text(character));
+  // The row's codes E and F show the glyph of code 0, which now is this one.
+  if ((code[1] & 0x0F) == 0) {
+    for (std::uint8_t low : {0x0E, 0x0F})
+      codeToChar_.Replace(HashValue::Bytes({code[0], static_cast<std::uint8_t>(code[1] | low)}), HashValue::Text(character));
+  }
+  // Characters of the fixed table keep their fixed codes, as after a load.
+  if (!IsFixedCharacter(character)) charToCode_.Set(HashValue::Text(character), HashValue::Bytes(code));
+
+  // The character that showed here no longer encodes to this code, but to
+  // the code a load would give it now, if any still shows it.
+  if (previous == character || IsFixedCharacter(previous)) return true;
+  bool named = false;
+  const HashValue previousCode = charToCode_.Get(HashValue::Text(previous), HashType::Bytes, named);
+  if (!named || RowStartCode(previousCode.bytes) != RowStartCode(code)) return true;
+  if (const std::optional<ByteSet> other = LastRegionCode(previous))
+    charToCode_.Set(HashValue::Text(previous), HashValue::Bytes(*other));
+  else
+    charToCode_.Remove(HashValue::Text(previous));
+  return true;
+}
+
+std::optional<ByteSet> CharCodeMap::LastRegionCode(const GbkText& character) const {
+  std::optional<ByteSet> last;
+  for (std::uint8_t lead : {0xC9, 0xCA, 0xCB, 0xD9, 0xDA, 0xDB}) {
+    for (int low = 0; low < 256; ++low) {
+      const ByteSet code = {lead, static_cast<std::uint8_t>(low)};
+      if (CodeToText(code) == character) last = code;
+    }
+  }
+  return last;
+}
+
+}  // namespace zarq

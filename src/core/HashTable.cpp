@@ -1,0 +1,432 @@
+#include "core/HashTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace zarq {
+namespace {
+
+struct TypeEntry {
+  HashType word;
+  std::size_t width;  // 0 for the counted types
+};
+
+constexpr std::array<TypeEntry, 11> kTypeTable = {{
+    {HashType::Byte, 1},
+    {HashType::Short, 2},
+    {HashType::Int, 4},
+    {HashType::Int64, 8},
+    {HashType::Float, 4},
+    {HashType::Double, 8},
+    {HashType::Bool, 4},
+    {HashType::DateTime, 8},
+    {HashType::Routine, 4},
+    {HashType::Text, 0},
+    {HashType::Bytes, 0},
+}};
+
+std::size_t TypeWidth(HashType type) {
+  const int index = static_cast<int>(type);
+  if (index < 1 || index > static_cast<int>(kTypeTable.size()))
+    throw IndexError("hash value type " + std::to_string(index) + " outside 1..11");
+  return kTypeTable[static_cast<std::size_t>(index - 1)].width;
+}
+
+// The bytes a value is boxed as: a fixed-size type keeps exactly its width.
+const ByteSet& BoxedBytes(const HashValue& v, ByteSet& scratch) {
+  const std::size_t width = TypeWidth(v.type);
+  if (width == 0 || v.bytes.size() == width) return v.bytes;
+  scratch = v.bytes;
+  scratch.resize(width, 0);
+  return scratch;
+}
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    std::uint32_t c = i;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+    table[i] = c;
+  }
+  return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+
+template <typename T>
+HashValue FromScalar(HashType type, T v) {
+  HashValue out{type, ByteSet(sizeof(T))};
+  std::memcpy(out.bytes.data(), &v, sizeof(T));  // the editor only runs little-endian
+  return out;
+}
+
+template <typename T>
+T ToScalar(const ByteSet& bytes) {
+  T v{};
+  std::memcpy(&v, bytes.data(), std::min(sizeof(T), bytes.size()));
+  return v;
+}
+
+std::int32_t BoxLength(const std::uint8_t* box) {
+  std::int32_t n = 0;
+  std::memcpy(&n, box, sizeof n);
+  return n;
+}
+
+std::size_t BoxBlockSize(std::size_t length) { return length <= 8 ? 12 : length + 4; }
+
+}  // namespace
+
+HashValue HashValue::Byte(std::uint8_t v) { return FromScalar(HashType::Byte, v); }
+HashValue HashValue::Short(std::int16_t v) { return FromScalar(HashType::Short, v); }
+HashValue HashValue::Int(std::int32_t v) { return FromScalar(HashType::Int, v); }
+HashValue HashValue::Int64(std::int64_t v) { return FromScalar(HashType::Int64, v); }
+HashValue HashValue::Float(float v) { return FromScalar(HashType::Float, v); }
+HashValue HashValue::Double(double v) { return FromScalar(HashType::Double, v); }
+HashValue HashValue::Bool(bool v) { return FromScalar(HashType::Bool, static_cast<std::int32_t>(v ? 1 : 0)); }
+HashValue HashValue::DateTime(double v) { return FromScalar(HashType::DateTime, v); }
+HashValue HashValue::Routine(std::uint32_t address) { return FromScalar(HashType::Routine, address); }
+HashValue HashValue::Text(const GbkText& v) { return {HashType::Text, ByteSet(v.begin(), v.end())}; }
+HashValue HashValue::Bytes(const ByteSet& v) { return {HashType::Bytes, v}; }
+
+std::uint8_t HashValue::AsByte() const { return ToScalar<std::uint8_t>(bytes); }
+std::int16_t HashValue::AsShort() const { return ToScalar<std::int16_t>(bytes); }
+std::int32_t HashValue::AsInt() const { return ToScalar<std::int32_t>(bytes); }
+std::int64_t HashValue::AsInt64() const { return ToScalar<std::int64_t>(bytes); }
+float HashValue::AsFloat() const { return ToScalar<float>(bytes); }
+double HashValue::AsDouble() const { return ToScalar<double>(bytes); }
+bool HashValue::AsBool() const { return ToScalar<std::int32_t>(bytes) != 0; }
+double HashValue::AsDateTime() const { return ToScalar<double>(bytes); }
+std::uint32_t HashValue::AsRoutine() const { return ToScalar<std::uint32_t>(bytes); }
+GbkText HashValue::AsText() const { return GbkText(bytes.begin(), bytes.end()); }
+
+// Blocks come from large zero-filled chunks and go back to free lists by size;
+// the whole arena is released at once with its owner.
+class HashTable::Arena {
+ public:
+  explicit Arena(std::size_t limit) : limit_(limit) {}
+
+  void* Allocate(std::size_t size) {
+    const std::size_t n = (std::max<std::size_t>(size, 1) + kAlign - 1) / kAlign * kAlign;
+    if (n > kLargestBlock || n > limit_ || live_ > limit_ - n) return nullptr;
+    void* p = nullptr;
+    try {
+      auto list = free_.find(n);
+      if (list != free_.end() && !list->second.empty()) {
+        p = list->second.back();
+        list->second.pop_back();
+        std::memset(p, 0, n);
+      } else if (n > kLargestChunk / 4) {
+        chunks_.push_back(std::make_unique<std::byte[]>(n));
+        p = chunks_.back().get();
+      } else {
+        if (left_ < n) {
+          // Small tables stay small; large ones take few chunks.
+          const std::size_t chunk = std::min(kLargestChunk, std::max(n, kFirstChunk << std::min<std::size_t>(chunks_.size(), 8)));
+          chunks_.push_back(std::make_unique<std::byte[]>(chunk));
+          next_ = chunks_.back().get();
+          left_ = chunk;
+        }
+        p = next_;
+        next_ += n;
+        left_ -= n;
+      }
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+    live_ += n;
+    return p;
+  }
+
+  void Free(void* p, std::size_t size) {
+    if (!p) return;
+    const std::size_t n = (std::max<std::size_t>(size, 1) + kAlign - 1) / kAlign * kAlign;
+    live_ -= n;
+    try {
+      free_[n].push_back(p);
+    } catch (const std::bad_alloc&) {
+      // The block stays unused until the arena goes.
+    }
+  }
+
+  void SetLimit(std::size_t limit) { limit_ = limit; }
+
+ private:
+  static constexpr std::size_t kAlign = 16;
+  static constexpr std::size_t kFirstChunk = 1024;
+  static constexpr std::size_t kLargestChunk = 64 * 1024;
+  static constexpr std::size_t kLargestBlock = std::size_t{1} << 30;
+
+  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  std::byte* next_ = nullptr;
+  std::size_t left_ = 0;
+  std::unordered_map<std::size_t, std::vector<void*>> free_;
+  std::size_t live_ = 0;
+  std::size_t limit_;
+};
+
+struct HashTable::Node {
+  std::int32_t hash;
+  Box* key;
+  Box* value;
+  Node* next;
+};
+
+HashTable::HashTable() { Create(0, 0); }
+
+HashTable::~HashTable() = default;
+
+HashTable::HashTable(const HashTable& other) { CopyFrom(other); }
+
+HashTable& HashTable::operator=(const HashTable& other) {
+  if (this != &other) {
+    HashTable copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+HashTable::HashTable(HashTable&& other) noexcept { *this = std::move(other); }
+
+HashTable& HashTable::operator=(HashTable&& other) noexcept {
+  if (this != &other) {
+    heap_ = std::move(other.heap_);
+    buckets_ = std::exchange(other.buckets_, nullptr);
+    bucketCount_ = std::exchange(other.bucketCount_, 0);
+    loadFactor_ = other.loadFactor_;
+    growAt_ = other.growAt_;
+    shrinkAt_ = other.shrinkAt_;
+    count_ = std::exchange(other.count_, 0);
+    initialGrowAt_ = other.initialGrowAt_;
+    heapLimit_ = other.heapLimit_;
+  }
+  return *this;
+}
+
+void HashTable::CopyFrom(const HashTable& other) {
+  loadFactor_ = other.loadFactor_;
+  if (!other.heap_) return;
+  if (!Create(other.bucketCount_, other.loadFactor_)) throw std::bad_alloc();
+  growAt_ = other.growAt_;
+  shrinkAt_ = other.shrinkAt_;
+  initialGrowAt_ = other.initialGrowAt_;
+  for (std::int32_t b = 0; b < bucketCount_; ++b) {
+    Node** tail = &buckets_[b];
+    for (const Node* n = other.buckets_[b]; n; n = n->next) {
+      auto* node = static_cast<Node*>(heap_->Allocate(sizeof(Node)));
+      Box* key = MakeBox(n->key + 4, static_cast<std::size_t>(BoxLength(n->key)));
+      Box* value = MakeBox(n->value + 4, static_cast<std::size_t>(BoxLength(n->value)));
+      if (!node || !key || !value) throw std::bad_alloc();
+      *node = Node{n->hash, key, value, nullptr};
+      *tail = node;
+      tail = &node->next;
+      ++count_;
+    }
+  }
+}
+
+void HashTable::LimitHeap(std::size_t bytes) {
+  heapLimit_ = bytes;
+  if (heap_) heap_->SetLimit(bytes);
+}
+
+bool HashTable::Create(std::int32_t bucketCount, double loadFactor) {
+  Release();
+  try {
+    heap_ = std::make_unique<Arena>(heapLimit_);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (bucketCount < 1) bucketCount = kDefaultBuckets;
+  buckets_ = static_cast<Node**>(heap_->Allocate(sizeof(Node*) * static_cast<std::size_t>(bucketCount)));
+  if (!buckets_) {
+    heap_.reset();
+    return false;
+  }
+  if (!(loadFactor > 1e-7 && loadFactor < 1 - 1e-7)) loadFactor = kDefaultLoadFactor;
+  bucketCount_ = bucketCount;
+  growAt_ = static_cast<std::int32_t>(bucketCount * loadFactor);
+  shrinkAt_ = 0;
+  loadFactor_ = loadFactor;
+  initialGrowAt_ = growAt_;
+  return true;
+}
+
+bool HashTable::Release() {
+  const bool had = heap_ != nullptr;
+  heap_.reset();
+  buckets_ = nullptr;
+  bucketCount_ = 0;
+  count_ = 0;
+  return had;
+}
+
+std::int32_t HashTable::KeyCrc32(const std::uint8_t* bytes, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = size; i > 0; --i) crc = kCrcTable[(crc ^ bytes[i - 1]) & 0xFF] ^ (crc >> 8);
+  if (crc & 0x80000000u) crc = ~crc;
+  return static_cast<std::int32_t>(crc);
+}
+
+std::int32_t HashTable::BucketOf(const HashValue& key, std::int32_t& hash) const {
+  ByteSet scratch;
+  hash = KeyCrc32(BoxedBytes(key, scratch));
+  return bucketCount_ > 0 ? hash % bucketCount_ : 0;
+}
+
+HashTable::Box* HashTable::MakeBox(const std::uint8_t* bytes, std::size_t size) {
+  if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - 4) return nullptr;
+  auto* box = static_cast<Box*>(heap_->Allocate(BoxBlockSize(size)));
+  if (!box) return nullptr;
+  const auto n = static_cast<std::int32_t>(size);
+  std::memcpy(box, &n, sizeof n);
+  if (size) std::memcpy(box + 4, bytes, size);
+  return box;
+}
+
+void HashTable::FreeBox(Box* box) {
+  if (box) heap_->Free(box, BoxBlockSize(static_cast<std::size_t>(BoxLength(box))));
+}
+
+HashTable::Node** HashTable::FindLink(const ByteSet& key, std::int32_t hash) const {
+  if (!heap_) return nullptr;
+  for (Node** link = &buckets_[hash % bucketCount_]; *link; link = &(*link)->next) {
+    const Node* n = *link;
+    if (n->hash == hash && static_cast<std::size_t>(BoxLength(n->key)) == key.size() &&
+        (key.empty() || std::memcmp(n->key + 4, key.data(), key.size()) == 0))
+      return link;
+  }
+  return nullptr;
+}
+
+bool HashTable::Set(const HashValue& key, const HashValue& value) {
+  ByteSet keyScratch, valueScratch;
+  const ByteSet& k = BoxedBytes(key, keyScratch);
+  const ByteSet& v = BoxedBytes(value, valueScratch);
+  if (!heap_ && !Create(0, 0)) return false;
+  const std::int32_t hash = KeyCrc32(k);
+  if (Node** link = FindLink(k, hash)) {
+    Box* box = MakeBox(v.data(), v.size());
+    if (!box) return false;
+    FreeBox((*link)->value);
+    (*link)->value = box;
+    return true;
+  }
+  Box* keyBox = MakeBox(k.data(), k.size());
+  Box* valueBox = keyBox ? MakeBox(v.data(), v.size()) : nullptr;
+  auto* node = valueBox ? static_cast<Node*>(heap_->Allocate(sizeof(Node))) : nullptr;
+  if (!node) {
+    FreeBox(valueBox);
+    FreeBox(keyBox);
+    return false;
+  }
+  *node = Node{hash, keyBox, valueBox, nullptr};
+  Node** tail = &buckets_[hash % bucketCount_];
+  while (*tail) tail = &(*tail)->next;
+  *tail = node;
+  ++count_;
+  if (count_ > growAt_ && bucketCount_ <= std::numeric_limits<std::int32_t>::max() / 2) Rehash(2 * bucketCount_);
+  return true;
+}
+
+void HashTable::Rehash(std::int32_t newBucketCount) {
+  if (!heap_ || newBucketCount < 1) return;
+  const auto n = static_cast<std::size_t>(newBucketCount);
+  auto* fresh = static_cast<Node**>(heap_->Allocate(sizeof(Node*) * n));
+  if (!fresh) return;
+  std::vector<Node**> tails;
+  try {
+    tails.resize(n);
+  } catch (const std::bad_alloc&) {
+    heap_->Free(fresh, sizeof(Node*) * n);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) tails[i] = &fresh[i];
+  for (std::int32_t b = 0; b < bucketCount_; ++b) {
+    for (Node* node = buckets_[b]; node;) {
+      Node* next = node->next;
+      const auto index = static_cast<std::size_t>(node->hash % newBucketCount);
+      node->next = nullptr;
+      *tails[index] = node;
+      tails[index] = &node->next;
+      node = next;
+    }
+  }
+  heap_->Free(buckets_, sizeof(Node*) * static_cast<std::size_t>(bucketCount_));
+  buckets_ = fresh;
+  bucketCount_ = newBucketCount;
+  growAt_ = static_cast<std::int32_t>(newBucketCount * loadFactor_);
+  shrinkAt_ = static_cast<std::int32_t>(growAt_ * loadFactor_);
+  if (shrinkAt_ < initialGrowAt_) shrinkAt_ = 0;
+}
+
+bool HashTable::Remove(const HashValue& key) {
+  ByteSet scratch;
+  const ByteSet& k = BoxedBytes(key, scratch);
+  Node** link = FindLink(k, KeyCrc32(k));
+  if (!link) return false;
+  Node* node = *link;
+  *link = node->next;
+  FreeBox(node->key);
+  FreeBox(node->value);
+  heap_->Free(node, sizeof(Node));
+  --count_;
+  if (count_ < shrinkAt_) Rehash(bucketCount_ / 2);
+  return true;
+}
+
+HashValue HashTable::Get(const HashValue& key, HashType valueType, bool& found) const {
+  const std::size_t width = TypeWidth(valueType);
+  ByteSet scratch;
+  const ByteSet& k = BoxedBytes(key, scratch);
+  Node** link = FindLink(k, KeyCrc32(k));
+  found = link != nullptr;
+  HashValue out{valueType, ByteSet(width, 0)};
+  if (found) {
+    const Box* box = (*link)->value;
+    const auto length = static_cast<std::size_t>(BoxLength(box));
+    if (width == 0)
+      out.bytes.assign(box + 4, box + 4 + length);
+    else
+      std::copy_n(box + 4, std::min(width, length), out.bytes.begin());
+  }
+  return out;
+}
+
+std::int32_t HashTable::GetAll(Array1<ByteSet>& keys, Array1<ByteSet>& values) const {
+  keys.clear();
+  values.clear();
+  for (std::int32_t b = 0; b < bucketCount_; ++b) {
+    for (const Node* n = buckets_[b]; n; n = n->next) {
+      keys.append(ByteSet(n->key + 4, n->key + 4 + BoxLength(n->key)));
+      values.append(ByteSet(n->value + 4, n->value + 4 + BoxLength(n->value)));
+    }
+  }
+  return count_;
+}
+
+bool HashTable::Replace(const HashValue& key, const HashValue& value) {
+  ByteSet keyScratch, valueScratch;
+  const ByteSet& k = BoxedBytes(key, keyScratch);
+  const ByteSet& v = BoxedBytes(value, valueScratch);
+  Node** link = FindLink(k, KeyCrc32(k));
+  if (!link) return false;
+  Box* box = MakeBox(v.data(), v.size());
+  if (!box) return false;
+  FreeBox((*link)->value);
+  (*link)->value = box;
+  return true;
+}
+
+bool HashTable::Contains(const HashValue& key) const {
+  ByteSet scratch;
+  const ByteSet& k = BoxedBytes(key, scratch);
+  return FindLink(k, KeyCrc32(k)) != nullptr;
+}
+
+}  // namespace zarq

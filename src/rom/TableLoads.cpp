@@ -1,0 +1,21 @@
+#include "rom/TableLoads.h"
+
+#include "rom/Events.h"
+#include "rom/Items.h"
+#include "rom/SystemTexts.h"
+
+namespace zarq {
+
+void LoadItemTextAndEventTables(AppState& s) { LoadItemTextAndEventTables(s, CodeToTextOf(s.FontTable)); }
+
+void LoadItemTextAndEventTables(AppState& s, const CodeToTextFn& codeToText) {
+  LoadItems(s, codeToText);
+  LoadGrowth(s);
+  LoadRangeCorrection(s);
+  LoadExperience(s);
+  LoadSystemTexts(s, codeToText);
+  LoadVictoryTexts(s, codeToText);
+  LoadEvents(s);
+}
+
+}  // namespace zarq

@@ -1,0 +1,34 @@
+#pragma once
+// The two ways game texts are read out of a bank: plain texts (names, system
+// texts) and marked texts, which show the game's control codes as markup with
+// display line breaks (item descriptions, victory texts, dialogue).
+#include <cstdint>
+#include <functional>
+
+#include "core/CharCodeMap.h"
+#include "core/RomBank.h"
+#include "core/Types.h"
+
+namespace zarq {
+
+// The text of one game character code (one or two bytes).
+using CodeToTextFn = std::function<GbkText(const ByteSet& code)>;
+
+// The conversion of the opened image's character map.
+CodeToTextFn CodeToTextOf(const CharCodeMap& map);
+
+// B8-BB, C8-CB and D8-DB start a two-byte code.
+constexpr bool IsTwoByteLead(std::uint8_t b) {
+  const int high = b >> 4, low = b & 0x0F;
+  return (high == 0xB || high == 0xC || high == 0xD) && low >= 8 && low <= 0xB;
+}
+
+// Reads up to the FF that ends the text, or to the bank's end.
+GbkText ReadPlainText(const RomBank& bank, int address, const CodeToTextFn& codeToText);
+
+// As ReadPlainText, but "\" and "】" are followed by CR LF, "@" is preceded by
+// CR LF, and "【" (after a CR LF) and "*" take the next byte as three decimal
+// digits, whatever that byte is.
+GbkText ReadMarkedText(const RomBank& bank, int address, const CodeToTextFn& codeToText);
+
+}  // namespace zarq
