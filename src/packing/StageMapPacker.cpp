@@ -19,20 +19,12 @@ const Patches kTileSetPatches = {
     {0x822F, 1}, {0x8323, 1}, {0x855B, 1}, {0x8F14, 1}, {0x8F5C, 1},
 };
 
-const Overflow& MapOverflow() {
-  static const Overflow o = Overflow::Numbered("地图数据", "关后面的地图数据");
-  return o;
-}
-const Overflow& TileSetOverflow() {
-  static const Overflow o =
-      Overflow::Fixed("保存位图数据:空间不足!\r\n错误原因:当前剩余空间不足以保存后面的位图数据");
-  return o;
+Overflow MapOverflow() { return Overflow::Numbered("地图数据", "关后面的地图数据"); }
+Overflow TileSetOverflow() {
+  return Overflow::Fixed("保存位图数据:空间不足!\r\n错误原因:当前剩余空间不足以保存后面的位图数据");
 }
 // The unit table reports with the icon text too.
-const Overflow& IconOverflow() {
-  static const Overflow o = Overflow::Numbered("关卡图标", "关后面的关卡图标数据");
-  return o;
-}
+Overflow IconOverflow() { return Overflow::Numbered("关卡图标", "关后面的关卡图标数据"); }
 
 void Append(ByteSet& to, const ByteSet& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
 
