@@ -1,10 +1,10 @@
 #include "rom/Stages.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/AppState.h"
+#include "core/Bmp.h"
 #include "core/Helpers.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
@@ -25,69 +25,6 @@ int PointerAt(const RomBank& bank, int address) { return BankPointer(bank.Get(ad
 
 void ShowLoadMessage(const char* text) {
   platform::Current().MessageBox(text, kStageMessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-}
-
-// A 24-bit picture, rows from the top, 3 bytes (blue, green, red) a pixel.
-struct Canvas {
-  int width = 0;
-  int height = 0;
-  ByteSet pixels;
-
-  Canvas(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 3, 0) {}
-};
-
-std::uint32_t Le32(const ByteSet& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-void PutLe32(ByteSet& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-// Copies an uncompressed 24-bit BMP onto the canvas at (x, y), clipped.
-// Anything else is left out.
-void Blit(Canvas& canvas, const ByteSet& bmp, int x, int y) {
-  if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M') return;
-  const std::uint32_t offset = Le32(bmp, 10);
-  const auto w = static_cast<std::int32_t>(Le32(bmp, 18));
-  const auto h = static_cast<std::int32_t>(Le32(bmp, 22));
-  const int bpp = bmp[28] | (bmp[29] << 8);
-  if (bpp != 24 || Le32(bmp, 30) != 0 || w <= 0 || w > 4096 || h == 0 || h < -4096 || h > 4096) return;
-  const int rows = h < 0 ? -h : h;
-  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) / 4 * 4;
-  if (offset > bmp.size() || stride * rows > bmp.size() - offset) return;
-  for (int row = 0; row < rows; ++row) {
-    const int cy = y + row;
-    if (cy < 0 || cy >= canvas.height) continue;
-    const int fileRow = h < 0 ? row : rows - 1 - row;
-    const std::uint8_t* src = bmp.data() + offset + stride * fileRow;
-    for (int col = 0; col < w; ++col) {
-      const int cx = x + col;
-      if (cx < 0 || cx >= canvas.width) continue;
-      std::copy_n(src + col * 3, 3, canvas.pixels.begin() + (static_cast<std::size_t>(cy) * canvas.width + cx) * 3);
-    }
-  }
-}
-
-ByteSet ToBmp(const Canvas& canvas) {
-  const std::size_t stride = (static_cast<std::size_t>(canvas.width) * 3 + 3) / 4 * 4;
-  const std::size_t dataSize = stride * canvas.height;
-  ByteSet bmp(54 + dataSize, 0);
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  PutLe32(bmp, 2, static_cast<std::uint32_t>(bmp.size()));
-  PutLe32(bmp, 10, 54);
-  PutLe32(bmp, 14, 40);
-  PutLe32(bmp, 18, static_cast<std::uint32_t>(canvas.width));
-  PutLe32(bmp, 22, static_cast<std::uint32_t>(canvas.height));
-  bmp[26] = 1;
-  bmp[28] = 24;
-  PutLe32(bmp, 34, static_cast<std::uint32_t>(dataSize));
-  for (int row = 0; row < canvas.height; ++row) {
-    const auto src = canvas.pixels.begin() + static_cast<std::size_t>(row) * canvas.width * 3;
-    std::copy_n(src, canvas.width * 3, bmp.begin() + 54 + stride * (canvas.height - 1 - row));
-  }
-  return bmp;
 }
 
 // The three colour codes of a colour table of `RomFile`.
@@ -317,22 +254,21 @@ bool LoadStages(AppState& state) {
 ByteSet RenderTitlePicture(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks, int zoom) {
   if (width <= 0 || zoom < 1 || zoom > 4) return {};
   auto bank = [&](std::size_t i) { return i < banks.size() ? std::optional<int>(banks[i]) : std::nullopt; };
-  Array1<ByteSet> sheet;
-  tiles.RenderTiles(zoom, 8, 32, 0, sheet, NesColourToRgb("30"), NesColourToRgb("10"), NesColourToRgb("00"),
-                    kTitleBlock0, bank(0), bank(1), bank(2));
-  Canvas canvas(8 * width * zoom, 16 * zoom);
+  const int white = NesColourToRgb("30"), grey = NesColourToRgb("10"), dark = NesColourToRgb("00");
+  Bitmap picture(8 * width * zoom, 16 * zoom);
   int x = 0;
   int y = 0;
   for (const std::uint8_t code : codes) {
     if (y >= 16) break;  // codes after the second row fall outside the picture
-    if (sheet.has(code + 1)) Blit(canvas, sheet[code + 1], x * zoom, y * zoom);
+    picture.Draw(tiles.RenderRunTile(zoom, code, white, grey, dark, kTitleBlock0, bank(0), bank(1), bank(2)),
+                 x * zoom, y * zoom);
     x += 8;
     if (x >= 8 * width) {
       x = 0;
       y += 8;
     }
   }
-  return ToBmp(canvas);
+  return EncodeBmp(picture);
 }
 
 }  // namespace zarq
