@@ -9,19 +9,10 @@
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "platform/Platform.h"
+#include "rom/BankReads.h"
 
 namespace zarq {
 namespace {
-
-// Every read below goes through the bank window: a position outside
-// $8000-$BFFF reads 0, so no pointer of the image can reach other memory.
-ByteSet ReadAt(const RomBank& bank, int address, int count) {
-  ByteSet out(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) out[i] = bank.Get(address + i);
-  return out;
-}
-
-int PointerAt(const RomBank& bank, int address) { return BankPointer(bank.Get(address), bank.Get(address + 1)); }
 
 void ShowLoadMessage(const char* text) {
   platform::Current().MessageBox(text, kStageMessageTitle, platform::Buttons::Ok, platform::Icon::Information);
@@ -74,7 +65,7 @@ void LoadStageTileSets(AppState& state, const RomBank& b1) {
   for (int c = 1; c <= state.Stages.size(); ++c) {
     int found = 0;
     if (const int a = PointerAt(b1, table + 2 * (c - 1)); a != 0) {
-      const ByteSet block = ReadAt(b1, a, kTileSetBlockSize);
+      const ByteSet block = BytesAt(b1, a, kTileSetBlockSize);
       for (int s = 1; s <= state.TileSetPictures.size() && !found; ++s)
         if (state.TileSetPictures[s].Block == block) found = s;
     }
@@ -91,8 +82,8 @@ void LoadStageIcons(AppState& state, const RomBank& b1) {
   const int table = PointerAt(b1, 0x8006);
   for (int c = 1; c <= state.Stages.size(); ++c) {
     const int a = PointerAt(b1, table + 2 * (c - 1));
-    state.Stages[c].Icons.LeadBytes = ReadAt(b1, a, 16);
-    state.Stages[c].Icons.IconBanks = ReadAt(b1, a + 16, 3);
+    state.Stages[c].Icons.LeadBytes = BytesAt(b1, a, 16);
+    state.Stages[c].Icons.IconBanks = BytesAt(b1, a + 16, 3);
   }
 }
 
@@ -106,7 +97,7 @@ void ReadUnitRecord(const RomBank& b1, int a, StageUnits& units) {
   for (const auto& [list, length] : lists) {
     while (RomBank::InWindow(a) && b1.Get(a) != 0xFF) {
       if (!RomBank::InWindow(a + length - 1)) return;
-      list->append(ReadAt(b1, a, length));
+      list->append(BytesAt(b1, a, length));
       a += length;
     }
     if (!RomBank::InWindow(a)) return;
@@ -131,7 +122,7 @@ void LoadMapEvents(AppState& state, const RomBank& b5) {
     int a = PointerAt(b5, 0x987E + 2 * (c - 1));
     if (a != 0) {
       while (RomBank::InWindow(a + 3) && b5.Get(a) < 0x20) {
-        events.append(ReadAt(b5, a, 4));
+        events.append(BytesAt(b5, a, 4));
         a += 4;
       }
     }
@@ -148,7 +139,7 @@ void ReadTitleRecord(const RomBank& b5, int pointer, StageTitlePicture& title) {
   while (RomBank::InWindow(a) && b5.Get(a) != 0xFE && b5.Get(a) != 0xFF) ++a;
   if (!RomBank::InWindow(a) || b5.Get(a) == 0xFF || !RomBank::InWindow(a + 3)) return;
   ++a;
-  title.Position = ReadAt(b5, a, 3);
+  title.Position = BytesAt(b5, a, 3);
   a += 3;
   while (RomBank::InWindow(a)) {
     const std::uint8_t b = b5.Get(a);
@@ -171,7 +162,7 @@ void LoadTitles(AppState& state, const RomBank& b5) {
   for (int c = 1; c <= state.Stages.size(); ++c) {
     StageTitlePicture& title = state.Stages[c].Title;
     ReadTitleRecord(b5, PointerAt(b5, 0xA101 + 2 * (c - 1)), title);
-    title.Banks = ReadAt(b5, bankTable + 3 * (c - 1), 3);
+    title.Banks = BytesAt(b5, bankTable + 3 * (c - 1), 3);
     // A title without its position has no width to draw with: no picture.
     title.Bitmap = title.Position.size() == 3
                        ? RenderTitlePicture(state.TileStore, title.Position[2], title.Code, title.Banks, 2)
@@ -204,7 +195,7 @@ void LoadTileSets(AppState& state) {
   int a = PointerAt(b1, 0x8004) + 64;
   for (int s = 1; s <= kTileSetCount; ++s, a += kTileSetBlockSize) {
     TileAttributeTable set;
-    set.Block = ReadAt(b1, a, kTileSetBlockSize);
+    set.Block = BytesAt(b1, a, kTileSetBlockSize);
     auto part = [&](int from, int count) { return ByteSet(set.Block.begin() + from, set.Block.begin() + from + count); };
     set.ColourCodes = part(0, 16);
     set.DefenceBytes = part(16, 16);
