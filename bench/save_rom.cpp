@@ -1,8 +1,10 @@
 // 保存 without the disk: the packers that saving runs and the whole file
-// image built from the tables, on an image with all 32 stages.
+// image built from the tables, on the whole synthetic image (32 stages, 40
+// robots with their pictures).
 #include <benchmark/benchmark.h>
 
 #include "TestImage.h"
+#include "TestImagePacking.h"
 #include "TestImageStages.h"
 #include "core/AppState.h"
 #include "mapedit/SaveRom.h"
@@ -12,7 +14,7 @@ static void BM_SaveRomImage(benchmark::State& state) {
   zarq::test::TempDir dir;
   const std::string config = (dir / "默认配置文件").string();
   zarq::test::WriteTestConfig(config);
-  const zarq::test::TestImage image = zarq::test::MakeStageImage(32);
+  const zarq::test::TestImage image = zarq::test::MakeFullImage(zarq::test::FullImageSpec::Standard());
   auto app = zarq::InitGlobals();
   if (!zarq::LoadRom(*app, image.Bytes(), config, (dir / "game.nes").string()).ok) {
     state.SkipWithError("the synthetic image did not load");

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "core/AppState.h"
+#include "packing/PuzzleTitleShopPacker.h"
+#include "packing/StageMapPacker.h"
 #include "platform/Platform.h"
 #include "rom/NameLists.h"
 #include "rom/RomImage.h"
@@ -102,7 +104,7 @@ void Report(const std::string& text) {
 
 }  // namespace
 
-std::vector<SavePacker> DefaultSavePackers() { return {}; }
+std::vector<SavePacker> DefaultSavePackers() { return {SaveStageMaps, SavePuzzleTitlesShops}; }
 
 ByteSet BuildSavedImage(const AppState& state, const ByteSet& current) {
   const ByteSet& loaded = state.RomFile.Bytes();

@@ -8,11 +8,14 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
+#include "TestImagePacking.h"
 #include "TestImageStages.h"
 #include "core/AppState.h"
 #include "core/GbkCodec.h"
 #include "rom/LoadRom.h"
 #include "rom/Mapper.h"
+#include "packing/PuzzleTitleShopPacker.h"
+#include "packing/StageMapPacker.h"
 #include "rom/NameLists.h"
 
 using namespace zarq;
@@ -127,6 +130,38 @@ TEST_F(SaveRomFixture, UneditedSaveChangesOnlyTheMapperBytesAndThePatchByte) {
     first->RomBanks[14].Set(0x8FB4, 0x00);
     Open(saved);
     ExpectSameTables(*state, *first);
+  }
+}
+
+// With the packers of 保存: the file is the loaded one with the banks they
+// rebuild, and opening it gives what was loaded.
+TEST_F(SaveRomFixture, UneditedSaveWithThePackersReadsBackAsLoaded) {
+  test::TestImage img = test::MakeFullImage(test::FullImageSpec::Standard(12));
+  img.PutAt(kFixedPatchOffset, {0x5A});
+  Open(img.Bytes());
+  const auto first = std::make_unique<AppState>(*state);
+
+  auto packed = std::make_unique<AppState>(*state);
+  ASSERT_EQ(SaveStageMaps(*packed), 1);
+  ASSERT_EQ(SavePuzzleTitlesShops(*packed), 1);
+  test::TestImage want = test::WithBanks(img, *packed);
+  want.PutAt(kFixedPatchOffset, {0x00});
+
+  const SaveRomResult result = Save(DefaultSavePackers());
+  EXPECT_TRUE(result.imageWritten);
+  EXPECT_TRUE(ui.ui.messages.empty());
+  EXPECT_EQ(Differences(Saved(), want.Bytes()), std::vector<std::size_t>{});
+  EXPECT_EQ(Saved().size(), want.Bytes().size());
+
+  Open(Saved());
+  EXPECT_EQ(state->Stages, first->Stages);
+  EXPECT_EQ(state->TileSetPictures, first->TileSetPictures);
+  EXPECT_EQ(state->ShopItems, first->ShopItems);
+  EXPECT_EQ(state->TileStore, first->TileStore);
+  ASSERT_EQ(state->Robots.size(), first->Robots.size());
+  for (int r = 1; r <= state->Robots.size(); ++r) {
+    EXPECT_EQ(state->Robots[r].PuzzleCode, first->Robots[r].PuzzleCode) << r;
+    EXPECT_EQ(state->Robots[r].FragmentCode, first->Robots[r].FragmentCode) << r;
   }
 }
 

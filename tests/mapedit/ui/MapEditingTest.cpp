@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "TestImagePacking.h"
 #include "core/ui/SpinControl.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/SaveRom.h"
@@ -17,9 +18,10 @@ namespace {
 
 // Stage 1 is 20 x 10, every cell tile 0; an enemy stands on "1,2", an NPC on
 // "7,1", own units on "0,0" and "1,0"; a shop on "2,3" and a map event on "5,6".
-StageImageSpec PaintSpec() {
-  StageImageSpec spec = StageImageSpec::Standard(4);
-  StageSpec& st = spec.stages[0];
+// The other tables are those of the whole synthetic image, so 保存's packers fit.
+FullImageSpec PaintSpec() {
+  FullImageSpec spec = FullImageSpec::Standard(4);
+  StageSpec& st = spec.stages.stages[0];
   st.width = 20;
   st.height = 10;
   st.cells.assign(200, 0);
@@ -32,7 +34,7 @@ struct MapEditingFixture : MainWindowFixture {
   std::string path;
 
   MapEditingFixture() {
-    path = Write("game.nes", MakeStageImage(PaintSpec()));
+    path = Write("game.nes", MakeFullImage(PaintSpec()));
     Open(path);
     main->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -319,4 +321,44 @@ TEST_F(MapEditingFixture, SaveMenuReportsAReadOnlyFile) {
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_NE(s.ui.messages[0].text.find(path), std::string::npos);
   EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(MapEditingFixture, PaintedAndResizedMapIsThereAfterSavingAndOpeningAgain) {
+  QTest::mouseClick(TileBox(5), Qt::LeftButton);
+  QTest::mouseClick(TileBox(9), Qt::RightButton);
+  Click(Centre({3, 2}), Qt::LeftButton);
+  Press(Centre({0, 9}), Qt::LeftButton, Qt::LeftButton);
+  MoveTo(Centre({1, 9}), Qt::LeftButton);
+  Release(Centre({1, 9}), Qt::LeftButton, Qt::NoButton);
+  Click(Centre({19, 0}), Qt::RightButton);
+  Find<SpinControl>("调节器2")->stepUp();    // 21 wide
+  Find<SpinControl>("调节器1")->stepDown();  // 11 high
+  Find<SpinControl>("调节器1")->stepDown();  // 12 high
+  const StageMap edited = Map1();
+  ASSERT_EQ(edited.Width, 21);
+  ASSERT_EQ(edited.Height, 12);
+
+  Item("保存")->trigger();
+  EXPECT_TRUE(s.ui.messages.empty());
+
+  // Opening the saved file anew, in a fresh window.
+  state = InitGlobals();
+  state->VersionText = "V2.1";
+  main = std::make_unique<MainWindow>(*state);
+  main->SetConfigFolder(config);
+  Open(path);
+  ASSERT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(Map1(), edited);
+  EXPECT_EQ(Find<QLineEdit>("编辑框_地图宽度")->text(), "21");
+  EXPECT_EQ(Find<QLineEdit>("编辑框_地图高度")->text(), "12");
+  EXPECT_EQ(ObjectsOfLayer(1).size(), 21u * 12u);
+  const int w = 21;
+  EXPECT_EQ(Map1().Cells[2 * w + 3], 4);
+  EXPECT_EQ(Map1().Cells[9 * w + 0], 4);
+  EXPECT_EQ(Map1().Cells[9 * w + 1], 4);
+  EXPECT_EQ(Map1().Cells[0 * w + 19], 8);
+  EXPECT_EQ(Map1().Cells[0 * w + 20], kNewCellTile);
+  EXPECT_EQ(CellPicture("3,2"), BoxPicture(5));
+  EXPECT_EQ(CellPicture("19,0"), BoxPicture(9));
+  EXPECT_EQ(CellPicture("20,11"), BoxPicture(2));
 }
