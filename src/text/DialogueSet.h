@@ -1,7 +1,20 @@
 #pragma once
+#include <vector>
+
 #include "core/Types.h"
 
 namespace zarq {
+
+// The image bytes one dialogue entry was decoded from. The text form cannot
+// always say what the bytes were (a code without a character reads "_", a
+// battle variant may itself hold the bytes of "++"), so an entry the user has
+// not touched is written back from these bytes instead of being encoded anew.
+struct DialogueSource {
+  GbkText text;                   // the entry as it was decoded
+  std::vector<ByteSet> variants;  // game bytes of each variant, FF included; one for story and system texts
+
+  friend bool operator==(const DialogueSource&, const DialogueSource&) = default;
+};
 
 // Every dialogue text of the image in its editable text form.
 struct DialogueSet {
@@ -14,7 +27,20 @@ struct DialogueSet {
   Array1<Array1<GbkText>> BattleDialogues{Array1<Array1<GbkText>>(kBattleBlocks, Array1<GbkText>(1))};
   Array1<GbkText> SystemDialogues{Array1<GbkText>(1)};
 
+  // Element i of each array describes element i of the array above it; an
+  // entry without one (none before the first read) is simply encoded.
+  Array1<Array1<DialogueSource>> StorySources{kStorySegments};
+  Array1<Array1<DialogueSource>> BattleSources{kBattleBlocks};
+  Array1<DialogueSource> SystemSources;
+
   friend bool operator==(const DialogueSet&, const DialogueSet&) = default;
 };
+
+// The kept bytes of entry i while `text` still equals what was decoded there,
+// else nullptr. Bytes that decode to the current text are a faithful form of it
+// wherever the entry now stands, so no bookkeeping of inserts is needed.
+inline const std::vector<ByteSet>* UntouchedBytes(const Array1<DialogueSource>& sources, int i, const GbkText& text) {
+  return sources.has(i) && sources[i].text == text ? &sources[i].variants : nullptr;
+}
 
 }  // namespace zarq

@@ -1,31 +1,74 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/ui/UserSettings.h"
 
 class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
+class QTabWidget;
 
 namespace zarq {
 
-// The stage map editor with the program's menus.
+class CanvasTemplate;
+class ObjectCanvas;
+class SpinControl;
+struct StageRecord;
+
+// The stage map editor with the program's menus: the stage list, the pages
+// 战场地图, 初始配置 and 商店事件, and the map canvas.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // Tab pages of 高级选择夹1; the page decides what the map shows and what a click on it does.
+  enum Page { kBattleMapPage = 0, kUnitsPage = 1, kShopsPage = 2 };
 
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
   // The details the about box shows.
   void SetUserSettings(const UserSettings& settings) { settings_ = settings; }
+  // The folder of FontMap.ini and the name lists (UTF-8); by default
+  // "默认配置文件" beside the program.
+  void SetConfigFolder(const std::string& folder) { configFolder_ = folder; }
+
+  // 打开: the file dialog, then LoadRom.
+  void OpenRomMenu();
+  // Loads the file at `path`; a refused file leaves the window and every table as they were.
+  void LoadRom(const std::string& path);
+
+  // After every load and the event editor's 确定: the stage list, tile set,
+  // brushes and icon banks, then the first stage.
+  void RefreshMapPage();
+  // Redraws the selected stage for the current page.
+  void RefreshMainView();
+  // The 16 tile boxes and both brushes from the selected tile set, then the map.
+  void DrawBankBitmap();
+  // The 16 icons of each of the stage's three icon banks.
+  void DrawIconPreview();
+  void DrawStageMap();
+  void DrawStageUnits();
+  void DrawStageEventMarks();
 
  protected:
   // Closing the window ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // 文件, 数据 and Mapper (hidden until an image is open), 帮助.
+  // 文件, 数据 and Mapper (hidden until an image is open), 帮助, and the map's two pop-up menus.
   void BuildMenuBar();
+  void BuildPopupMenus();
+  void BuildControls();
+  void BuildBattleMapPage(QWidget* page, int pageTop);
+  void BuildUnitsPage(QWidget* page, int pageTop);
+  void BuildShopsPage(QWidget* page, int pageTop);
   QMenu* AddMenu(const char* name, const char* caption);
   QAction* AddItem(QMenu* menu, const char* name, const char* caption);
   void MainWindowCreate();
@@ -33,11 +76,53 @@ class MainWindow : public QMainWindow {
   void ChooseMapper194();
   void ApplyMapperHeader();
   void ExitProgram();
+  // Hidden until the first image is loaded, shown in this order then.
+  std::vector<QWidget*> LoadedControls() const;
+
+  // Selection handlers.
+  void TileSetChosen(int index);
+  void IconBankChosen(int combo, int index);
+
+  // The stage selected in 列表框_关卡选择, or none.
+  StageRecord* SelectedStage();
+  QPixmap TilePicture(int tileSet, int tile) const;  // tile 1-16
 
   AppState& state_;
   UserSettings settings_;
+  std::string configFolder_;
+
+  QAction* save_ = nullptr;
+  QMenu* dataMenu_ = nullptr;
+  QMenu* mapperMenu_ = nullptr;
   QAction* mapper194_ = nullptr;
   QAction* mapper74_ = nullptr;
+  QMenu* unitMenu_ = nullptr;
+  QMenu* shopMenu_ = nullptr;
+
+  QTabWidget* tab_ = nullptr;
+  QComboBox* tileSetCombo_ = nullptr;
+  std::array<QLabel*, 16> tileBoxes_{};
+  QLabel* leftBrush_ = nullptr;
+  QLabel* rightBrush_ = nullptr;
+  QLabel* heightLabel_ = nullptr;
+  QLabel* widthLabel_ = nullptr;
+  QLineEdit* heightEdit_ = nullptr;
+  QLineEdit* widthEdit_ = nullptr;
+  SpinControl* heightSpin_ = nullptr;
+  SpinControl* widthSpin_ = nullptr;
+  QLabel* titlePicture_ = nullptr;
+  std::array<QComboBox*, 3> iconCombos_{};
+  std::array<ObjectCanvas*, 3> iconCanvases_{};
+  CanvasTemplate* iconTemplate_ = nullptr;
+  QListWidget* shopList_ = nullptr;
+  QGroupBox* stageGroup_ = nullptr;
+  QListWidget* stageList_ = nullptr;
+  ObjectCanvas* map_ = nullptr;
+  CanvasTemplate* cellTemplate_ = nullptr;
+  CanvasTemplate* unitTemplate_ = nullptr;
+  CanvasTemplate* eventTemplate_ = nullptr;
+  CanvasTemplate* shopTemplate_ = nullptr;
+  QLabel* loadingNote_ = nullptr;
 };
 
 }  // namespace zarq

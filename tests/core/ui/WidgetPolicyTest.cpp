@@ -1,0 +1,105 @@
+// One test per rule of how windows fill their controls from code.
+#include "core/ui/WidgetPolicy.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "core/GbkCodec.h"
+
+using namespace zarq;
+
+TEST(WidgetPolicy, ListSelectionFromCodeRunsNoHandler) {
+  QListWidget list;
+  list.addItems({"a", "b", "c"});
+  int runs = 0;
+  QObject::connect(&list, &QListWidget::currentRowChanged, [&] { ++runs; });
+  QObject::connect(&list, &QListWidget::itemSelectionChanged, [&] { ++runs; });
+  SelectRowQuietly(&list, 2);
+  EXPECT_EQ(list.currentRow(), 2);
+  EXPECT_EQ(runs, 0);
+  SetRowsQuietly(&list, {"x", "y"});
+  EXPECT_EQ(list.count(), 2);
+  EXPECT_EQ(runs, 0);
+  list.setCurrentRow(1);  // as a click would
+  EXPECT_GT(runs, 0);
+}
+
+TEST(WidgetPolicy, ComboSelectionFromCodeRunsNoHandler) {
+  QComboBox combo;
+  int runs = 0;
+  QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] { ++runs; });
+  SetItemsQuietly(&combo, {"A", "B", "C"});
+  EXPECT_EQ(combo.currentIndex(), 0);
+  SelectIndexQuietly(&combo, 2);
+  EXPECT_EQ(combo.currentText(), "C");
+  EXPECT_EQ(runs, 0);
+  combo.setCurrentIndex(1);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(WidgetPolicy, TabPageFromCodeRunsNoHandler) {
+  QTabWidget tab;
+  for (const char* page : {"0", "1", "2"}) tab.addTab(new QWidget, page);
+  int runs = 0;
+  QObject::connect(&tab, &QTabWidget::currentChanged, [&] { ++runs; });
+  SelectPageQuietly(&tab, 2);
+  EXPECT_EQ(tab.currentIndex(), 2);
+  EXPECT_EQ(runs, 0);
+  tab.setCurrentIndex(0);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(WidgetPolicy, EditTextFromCodeRunsTheChangeHandler) {
+  QLineEdit edit;
+  QStringList seen;
+  QObject::connect(&edit, &QLineEdit::textChanged, [&](const QString& t) { seen << t; });
+  SetEditText(&edit, "12");
+  SetEditText(&edit, "12");  // unchanged: a handler that rewrites its own box settles
+  SetEditText(&edit, "7");
+  EXPECT_EQ(seen, (QStringList{"12", "7"}));
+}
+
+TEST(WidgetPolicy, MultiLineBoxesShowLineFeedsAndGiveCrLfBack) {
+  const GbkText text = Gbk("第一行\r\n第二行\r\n\r\n末");
+  QPlainTextEdit plain;
+  SetMultiLineText(&plain, text);
+  EXPECT_EQ(plain.toPlainText(), QString::fromUtf8("第一行\n第二行\n\n末"));
+  EXPECT_EQ(MultiLineText(&plain), text);
+  QTextEdit rich;
+  SetMultiLineText(&rich, text);
+  EXPECT_EQ(rich.toPlainText(), QString::fromUtf8("第一行\n第二行\n\n末"));
+  EXPECT_EQ(MultiLineText(&rich), text);
+  // A pasted CR LF is not doubled.
+  EXPECT_EQ(MultiLineToGbk("a\r\nb\nc"), GbkText("a\r\nb\r\nc"));
+}
+
+TEST(WidgetPolicy, GbkMeetsQtStringsOnlyThroughTheStrictCodec) {
+  EXPECT_EQ(FromGbk(Gbk("关卡")), QString::fromUtf8("关卡"));
+  EXPECT_EQ(FromGbk(GbkText("\x81")), QString());  // half a character
+  EXPECT_EQ(ToGbk(QString::fromUtf8("机体")), Gbk("机体"));
+  EXPECT_EQ(ToGbk(QString::fromUtf8("😀")), std::nullopt);
+}
+
+TEST(WidgetPolicy, PicturesBecomePixmapsAndBadOnesNothing) {
+  EXPECT_TRUE(PixmapFromPicture({}).isNull());
+  EXPECT_TRUE(PixmapFromPicture(ByteSet(60, 0x42)).isNull());
+  QImage image(3, 2, QImage::Format_RGB888);
+  image.fill(QColor(10, 20, 30));
+  image.setPixelColor(2, 1, QColor(200, 100, 50));
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "BMP"));
+  const QImage back = PixmapFromPicture(ByteSet(bmp.begin(), bmp.end())).toImage();
+  ASSERT_EQ(back.size(), QSize(3, 2));
+  EXPECT_EQ(back.pixelColor(2, 1), QColor(200, 100, 50));
+  EXPECT_EQ(back.pixelColor(0, 0), QColor(10, 20, 30));
+}
