@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "core/AppState.h"
+#include "mapedit/StageView.h"
 
 namespace zarq {
 
-// Side codes of `MapUnitSelection` and `MapUnitClipboardKind`; also the item
-// index of the dialog's type combo.
-enum UnitSide : int { kEnemySide = 0, kOwnSide = 1, kNpcSide = 2 };
+// Side codes (`UnitSide`) as `MapUnitSelection` and `MapUnitClipboardKind`
+// hold them; also the item index of the dialog's type combo.
+constexpr int kEnemySide = static_cast<int>(UnitSide::Enemy);
+constexpr int kOwnSide = static_cast<int>(UnitSide::Own);
+constexpr int kNpcSide = static_cast<int>(UnitSide::Npc);
 
 constexpr int kMaxEnemyConfigs = 18;
 constexpr int kMaxNpcConfigs = 3;

@@ -131,6 +131,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   BuildMenuBar();
   BuildPopupMenus();
   BuildControls();
+  ConnectStageEditing();
   MainWindowCreate();
 }
 

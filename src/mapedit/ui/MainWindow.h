@@ -57,6 +57,10 @@ class MainWindow : public QMainWindow {
   void DrawStageUnits();
   void DrawStageEventMarks();
 
+  // 地图属性编辑 for tile box `tile` (1-16), as its double-click opens it;
+  // its 确定 redraws the tile boxes, brushes and map.
+  void OpenTileAttributes(int tile);
+
  protected:
   // Closing the window ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
@@ -82,6 +86,23 @@ class MainWindow : public QMainWindow {
   // Selection handlers.
   void TileSetChosen(int index);
   void IconBankChosen(int combo, int index);
+
+  // Unit configurations, the unit balloon, tile attributes, shops and map
+  // events (MainWindowStageEditing.cpp).
+  void ConnectStageEditing();
+  void AddUnitConfiguration();
+  void ChangeUnitConfiguration();
+  void OpenUnitConfigDialog();
+  void CopyUnitConfiguration();
+  void CutUnitConfiguration();
+  void PasteUnitConfiguration();
+  void DeleteUnitConfiguration();
+  void RedrawUnits();
+  void MapUnitInfoTip(int id);
+  void ShowUnitBalloon(const GbkText& text);
+  void AddMapEventEntry();
+  void DeleteMapEventEntry();
+  void RedrawEventMarks();
 
   // The stage selected in 列表框_关卡选择, or none.
   StageRecord* SelectedStage();
@@ -123,6 +144,7 @@ class MainWindow : public QMainWindow {
   CanvasTemplate* eventTemplate_ = nullptr;
   CanvasTemplate* shopTemplate_ = nullptr;
   QLabel* loadingNote_ = nullptr;
+  QLabel* balloon_ = nullptr;
 };
 
 }  // namespace zarq

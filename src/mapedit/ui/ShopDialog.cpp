@@ -58,10 +58,10 @@ void ShopDialog::BuildControls() {
 }
 
 void ShopDialog::ShopDialogCreate() {
-  mapui::SetItemsQuietly(person_, mapui::Items(ShopPersonItems(state_)));
-  mapui::SetItemsQuietly(shop_, mapui::Items(ShopChoiceItems()));
-  mapui::SetItemsQuietly(event_, mapui::Items(MapEventItems(state_)));
-  for (QComboBox* combo : {person_, shop_, event_}) mapui::SelectQuietly(combo, 0);
+  SetItemsQuietly(person_, mapui::Items(ShopPersonItems(state_)));
+  SetItemsQuietly(shop_, mapui::Items(ShopChoiceItems()));
+  SetItemsQuietly(event_, mapui::Items(MapEventItems(state_)));
+  for (QComboBox* combo : {person_, shop_, event_}) SelectIndexQuietly(combo, 0);
   shopKind_->setChecked(true);
   KindChosen();
 }

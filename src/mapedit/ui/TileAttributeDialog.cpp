@@ -123,12 +123,12 @@ void TileAttributeDialog::BuildControls() {
 void TileAttributeDialog::TileAttributeDialogCreate() {
   if (!BeginTileAttributeEdit(state_, tileSet_)) state_.TileAttributes = {};
   const TileAttributeView view = ViewTileAttributes(state_, tile_);
-  mapui::SelectQuietly(colourTable_, view.colourTable);
-  mapui::SelectQuietly(air_, view.air);
+  SelectIndexQuietly(colourTable_, view.colourTable);
+  SelectIndexQuietly(air_, view.air);
   defence_->setText(QString::number(view.defence));
   sea_->setChecked(view.sea);
-  mapui::SelectQuietly(land_, view.land);
-  mapui::SelectQuietly(seaMove_, view.seaMove);
+  SelectIndexQuietly(land_, view.land);
+  SelectIndexQuietly(seaMove_, view.seaMove);
   LoadTileAttributes();
 }
 
@@ -147,7 +147,7 @@ void TileAttributeDialog::LoadTileAttributes() {
     }
   }
   state_.CurrentTilePicture = RenderTilePreview(state_, tile_);
-  preview_->setPixmap(mapui::Picture(state_.CurrentTilePicture));
+  preview_->setPixmap(PixmapFromPicture(state_.CurrentTilePicture));
 }
 
 bool TileAttributeDialog::eventFilter(QObject* watched, QEvent* event) {

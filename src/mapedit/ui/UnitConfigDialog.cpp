@@ -77,27 +77,27 @@ void UnitConfigDialog::BuildControls() {
 }
 
 void UnitConfigDialog::UnitConfigDialogCreate() {
-  mapui::SetItemsQuietly(pilot_, mapui::Items(UnitPilotItems(state_)));
-  mapui::SetItemsQuietly(robot_, mapui::Items(UnitRobotItems(state_)));
-  mapui::SetItemsQuietly(level_, mapui::Items(UnitLevelItems(state_)));
-  mapui::SetItemsQuietly(member_, mapui::Items(UnitMemberItems(stage_)));
+  SetItemsQuietly(pilot_, mapui::Items(UnitPilotItems(state_)));
+  SetItemsQuietly(robot_, mapui::Items(UnitRobotItems(state_)));
+  SetItemsQuietly(level_, mapui::Items(UnitLevelItems(state_)));
+  SetItemsQuietly(member_, mapui::Items(UnitMemberItems(stage_)));
   const UnitConfigChoice preset = PresetUnitConfigChoice(state_, stage_);
-  mapui::SelectQuietly(type_, preset.side);
+  SelectIndexQuietly(type_, preset.side);
   UnitConfigTypeChanged();
   // A stored byte that no item shows leaves its combo without a selection.
-  mapui::SelectQuietly(pilot_, preset.pilot);
-  mapui::SelectQuietly(robot_, preset.robot);
-  mapui::SelectQuietly(level_, preset.level);
-  mapui::SelectQuietly(action_, preset.action);
-  mapui::SelectQuietly(member_, preset.member);
+  SelectIndexQuietly(pilot_, preset.pilot);
+  SelectIndexQuietly(robot_, preset.robot);
+  SelectIndexQuietly(level_, preset.level);
+  SelectIndexQuietly(action_, preset.action);
+  SelectIndexQuietly(member_, preset.member);
 }
 
 void UnitConfigDialog::UnitConfigTypeChanged() {
   const int side = type_->currentIndex();
   info_->setEnabled(side != kOwnSide);
   memberGroup_->setEnabled(side == kOwnSide);
-  mapui::SetItemsQuietly(action_, mapui::Items(UnitActionItems(UnitActionNames(state_, side))));
-  mapui::SelectQuietly(action_, 0);
+  SetItemsQuietly(action_, mapui::Items(UnitActionItems(UnitActionNames(state_, side))));
+  SelectIndexQuietly(action_, 0);
 }
 
 UnitConfigChoice UnitConfigDialog::Choice() const {
