@@ -55,7 +55,7 @@ BmpReadResult Fail(BmpError e) { return BmpReadResult{std::nullopt, e}; }
 
 }  // namespace
 
-ByteSet EncodeBmp(const Bitmap& picture) {
+ByteSet EncodeBmp(const Bitmap& picture, std::uint32_t pixelsPerMetre) {
   if (picture.Empty()) return {};
   const std::uint32_t w = static_cast<std::uint32_t>(picture.Width());
   const std::uint32_t h = static_cast<std::uint32_t>(picture.Height());
@@ -76,8 +76,8 @@ ByteSet EncodeBmp(const Bitmap& picture) {
   PutLe(out, 24, 2);
   PutLe(out, kRgb, 4);
   PutLe(out, dataSize, 4);
-  PutLe(out, 0, 4);  // pixels per metre, x and y
-  PutLe(out, 0, 4);
+  PutLe(out, pixelsPerMetre, 4);  // x and y
+  PutLe(out, pixelsPerMetre, 4);
   PutLe(out, 0, 4);  // colours used, important
   PutLe(out, 0, 4);
   for (int y = static_cast<int>(h) - 1; y >= 0; --y) {

@@ -1,6 +1,7 @@
 #pragma once
 // Windows BMP files: every picture the editor hands around is a complete
 // 24-bit BMP file in a ByteSet, and users import their own BMP files.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,8 @@ namespace zarq {
 
 // The complete file: 14-byte file header, 40-byte information header, then
 // bottom-up 24-bit rows padded to 4 bytes. An empty picture gives no bytes.
-ByteSet EncodeBmp(const Bitmap& picture);
+// `pixelsPerMetre` fills both resolution fields (2835 is 72 dpi).
+ByteSet EncodeBmp(const Bitmap& picture, std::uint32_t pixelsPerMetre = 0);
 
 enum class BmpError {
   None,

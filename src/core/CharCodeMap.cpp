@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Bmp.h"
 #include "core/HexText.h"
 #include "platform/Platform.h"
 
@@ -64,36 +65,6 @@ bool IsRowAlias(const ByteSet& code) { return code.size() == 2 && (code[1] & 0x0
 ByteSet RowStartCode(ByteSet code) {
   if (IsRowAlias(code)) code[1] &= 0xF0;
   return code;
-}
-
-// A complete 24-bit BMP file of `rgb` (0xRRGGBB, rows from the top).
-ByteSet Bmp24(int width, int height, const std::vector<std::uint32_t>& rgb) {
-  const int stride = (width * 3 + 3) / 4 * 4;
-  const int pixelBytes = stride * height;
-  ByteSet out(54 + static_cast<std::size_t>(pixelBytes), 0);
-  auto put32 = [&out](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-  };
-  out[0] = 'B';
-  out[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(out.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  out[26] = 1;   // planes
-  out[28] = 24;  // bits per pixel
-  put32(34, static_cast<std::uint32_t>(pixelBytes));
-  for (int y = 0; y < height; ++y) {
-    std::size_t at = 54 + static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1 - y);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = rgb[static_cast<std::size_t>(y * width + x)];
-      out[at++] = static_cast<std::uint8_t>(c);
-      out[at++] = static_cast<std::uint8_t>(c >> 8);
-      out[at++] = static_cast<std::uint8_t>(c >> 16);
-    }
-  }
-  return out;
 }
 
 void ReportFontMap(const std::string& path, bool unreadable) {
@@ -190,19 +161,19 @@ ByteSet CharCodeMap::GlyphBitmap(const std::string& hexCode) const {
   bool found = false;
   const HashValue glyph =
       character == kUnknown ? HashValue{} : charToGlyph_.Get(HashValue::Text(character), HashType::Bytes, found);
-  if (!found) return Bmp24(24, 24, std::vector<std::uint32_t>(24 * 24, 0));
+  if (!found) return EncodeBmp(Bitmap(24, 24));
 
-  std::vector<std::uint32_t> pixels(26 * 26, 0);
+  // Each dot 2 x 2 pixels: paper white, ink and the 1-pixel border black.
+  Bitmap picture(26, 26);
   for (int k = 0; k < 144; ++k) {
     const std::size_t byte = static_cast<std::size_t>(k / 8);
     const bool ink = byte < glyph.bytes.size() && (glyph.bytes[byte] >> (7 - k % 8)) & 1;
     if (ink) continue;
     const int column = 4 * (k / 48) + k % 4;
     const int row = (k % 48) / 4;
-    for (int dy = 1; dy <= 2; ++dy)
-      for (int dx = 1; dx <= 2; ++dx) pixels[static_cast<std::size_t>((2 * row + dy) * 26 + 2 * column + dx)] = 0xFFFFFF;
+    picture.FillRect(2 * column + 1, 2 * row + 1, 2, 2, 0xFFFFFF);
   }
-  return Bmp24(26, 26, pixels);
+  return EncodeBmp(picture);
 }
 
 int CharCodeMap::GlyphPosition(const ByteSet& code) const {

@@ -1,7 +1,6 @@
 #include "core/TileBank.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/Bmp.h"
 
@@ -56,23 +55,30 @@ Bitmap TileBank::RenderOne(const ByteSet* bank, long long tile, int zoom, int co
                     colour2, colour3);
 }
 
+Bitmap TileBank::RenderRunTile(int zoom, long long number, int colour1, int colour2, int colour3, int bank1,
+                              std::optional<int> bank2, std::optional<int> bank3, std::optional<int> bank4) const {
+  if (!ValidZoom(zoom)) return Bitmap();
+  // The run of tiles: the banks given, in order; one that is not loaded adds
+  // 64 black tiles so the numbering of the others stays.
+  int run[4];
+  int length = 0;
+  for (const std::optional<int>& b : {std::optional<int>(bank1), bank2, bank3, bank4}) {
+    if (b) run[length++] = *b;
+  }
+  const long long k = number >= 0 ? number / kTilesPerBank : -1;
+  const ByteSet* bank = k >= 0 && k < length ? Find(run[k]) : nullptr;
+  return RenderOne(bank, number - k * kTilesPerBank, zoom, colour1, colour2, colour3);
+}
+
 void TileBank::RenderTiles(int zoom, int across, int down, int firstTile, Array1<ByteSet>& pictures, int colour1,
                            int colour2, int colour3, int bank1, std::optional<int> bank2, std::optional<int> bank3,
                            std::optional<int> bank4) const {
   pictures.clear();
   if (!ValidZoom(zoom)) return;
-  // The run of tiles: the banks given, in order; one that is not loaded adds
-  // 64 black tiles so the numbering of the others stays.
-  std::vector<const ByteSet*> run;
-  for (const std::optional<int>& b : {std::optional<int>(bank1), bank2, bank3, bank4}) {
-    if (b) run.push_back(Find(*b));
-  }
   const long long count = std::min<long long>(static_cast<long long>(across) * down, kMaxPictures);
   for (long long i = 0; i < count; ++i) {
-    const long long number = firstTile + i;
-    const long long k = number >= 0 ? number / kTilesPerBank : -1;
-    const ByteSet* bank = k >= 0 && k < static_cast<long long>(run.size()) ? run[k] : nullptr;
-    pictures.append(EncodeBmp(RenderOne(bank, number - k * kTilesPerBank, zoom, colour1, colour2, colour3)));
+    pictures.append(
+        EncodeBmp(RenderRunTile(zoom, firstTile + i, colour1, colour2, colour3, bank1, bank2, bank3, bank4)));
   }
 }
 

@@ -59,6 +59,12 @@ class TileBank {
     RenderTiles(4, across, down, firstTile, pictures, colour1, colour2, colour3, bank1, bank2, bank3, bank4);
   }
 
+  // Tile `number` of the same run as RenderTiles, as one 8z x 8z picture
+  // (black outside the run); empty for a zoom outside 1-4.
+  Bitmap RenderRunTile(int zoom, long long number, int colour1, int colour2, int colour3, int bank1,
+                       std::optional<int> bank2 = std::nullopt, std::optional<int> bank3 = std::nullopt,
+                       std::optional<int> bank4 = std::nullopt) const;
+
   // The 2 x 2 block of tiles firstTile..firstTile+3 of one bank (top left,
   // top right, bottom left, bottom right) as a 16z x 16z picture, z = zoom or
   // 1; empty for a zoom outside 1-4.

@@ -1,10 +1,9 @@
 #include "rom/Persons.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "core/AppState.h"
+#include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "rom/TableReading.h"
@@ -12,64 +11,17 @@
 namespace zarq {
 namespace {
 
-constexpr int kPortraitSize = 32;
+// Portrait files have always carried a 72-dpi resolution.
+constexpr std::uint32_t kPortraitPixelsPerMetre = 2835;
 
-// A picture as screen colours (0x00BBGGRR), row by row from the top.
-using Pixels = std::vector<int>;
-
-void PutLe(ByteSet& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-// A complete 24-bit BMP file of a 32 x 32 picture, rows bottom-up.
-ByteSet PortraitBmp(const Pixels& pixels) {
-  constexpr std::uint32_t kRow = kPortraitSize * 3;  // already a multiple of 4
-  constexpr std::uint32_t kData = kRow * kPortraitSize;
-  ByteSet out = {'B', 'M'};
-  PutLe(out, 54 + kData, 4);
-  PutLe(out, 0, 4);
-  PutLe(out, 54, 4);
-  PutLe(out, 40, 4);
-  PutLe(out, kPortraitSize, 4);
-  PutLe(out, kPortraitSize, 4);
-  PutLe(out, 1, 2);
-  PutLe(out, 24, 2);
-  PutLe(out, 0, 4);
-  PutLe(out, kData, 4);
-  PutLe(out, 2835, 4);
-  PutLe(out, 2835, 4);
-  PutLe(out, 0, 4);
-  PutLe(out, 0, 4);
-  for (int y = kPortraitSize - 1; y >= 0; --y) {
-    for (int x = 0; x < kPortraitSize; ++x) {
-      const int c = pixels[y * kPortraitSize + x];
-      out.push_back(static_cast<std::uint8_t>(c >> 16));
-      out.push_back(static_cast<std::uint8_t>(c >> 8));
-      out.push_back(static_cast<std::uint8_t>(c));
-    }
-  }
-  return out;
-}
-
-// 4 x 4 tiles laid four to a row; pixel values 1-3 take the colours, 0 is black.
-Pixels RenderPortraitTiles(const TileBank& tiles, PortraitTiles from, const std::array<int, 3>& colours) {
-  Pixels pixels(kPortraitSize * kPortraitSize, 0);
+// 4 x 4 tiles of the bank pair laid four to a row; pixel values 1-3 take the colours, 0 is black.
+Bitmap RenderPortraitTiles(const TileBank& tiles, PortraitTiles from, int colour1, int colour2, int colour3) {
+  Bitmap picture(32, 32);
   for (int k = 0; k < 16; ++k) {
-    const int n = from.firstTile + k;
-    const int bank = from.bank + n / 64;
-    if (n < 0 || n > 127 || bank < 0 || bank >= tiles.BankCount()) continue;
-    const ByteSet& data = tiles.Bank(bank);
-    const std::size_t offset = static_cast<std::size_t>(n % 64) * 16;
-    for (int y = 0; y < 8; ++y) {
-      if (offset + 8 + y >= data.size()) break;  // a short bank draws black
-      const std::uint8_t low = data[offset + y], high = data[offset + 8 + y];
-      for (int x = 0; x < 8; ++x) {
-        const int value = ((low >> (7 - x)) & 1) | (((high >> (7 - x)) & 1) << 1);
-        if (value != 0) pixels[(8 * (k / 4) + y) * kPortraitSize + 8 * (k % 4) + x] = colours[value - 1];
-      }
-    }
+    picture.Draw(tiles.RenderRunTile(1, from.firstTile + k, colour1, colour2, colour3, from.bank, from.bank + 1),
+                 8 * (k % 4), 8 * (k / 4));
   }
-  return pixels;
+  return picture;
 }
 
 int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
@@ -168,18 +120,16 @@ PortraitTiles FrontPictureTiles(std::uint8_t frontBank, std::uint8_t frontAddres
 }
 
 void RenderPortrait(const TileBank& tiles, PersonPortrait& portrait) {
-  const int white = NesColourToRgb("30"), grey = NesColourToRgb("10"), dark = NesColourToRgb("00");
-  const Pixels back = RenderPortraitTiles(tiles, BackPictureTiles(portrait.BackBank, portrait.BackAddress),
-                                          {white, grey, dark});
-  const Pixels front = RenderPortraitTiles(tiles, FrontPictureTiles(portrait.FrontBank, portrait.FrontAddress),
-                                           {ColourOf(portrait.Colour1), ColourOf(portrait.Colour2),
-                                            ColourOf(portrait.Colour3)});
-  Pixels effect = back;
-  for (std::size_t i = 0; i < effect.size(); ++i)
-    if (front[i] != 0) effect[i] = front[i];  // black in the front picture is transparent
-  portrait.BackPicture = PortraitBmp(back);
-  portrait.FrontPicture = PortraitBmp(front);
-  portrait.EffectPicture = PortraitBmp(effect);
+  const Bitmap back = RenderPortraitTiles(tiles, BackPictureTiles(portrait.BackBank, portrait.BackAddress),
+                                          NesColourToRgb("30"), NesColourToRgb("10"), NesColourToRgb("00"));
+  const Bitmap front = RenderPortraitTiles(tiles, FrontPictureTiles(portrait.FrontBank, portrait.FrontAddress),
+                                           ColourOf(portrait.Colour1), ColourOf(portrait.Colour2),
+                                           ColourOf(portrait.Colour3));
+  Bitmap effect = back;
+  effect.Draw(front, 0, 0, 0);  // black in the front picture is transparent
+  portrait.BackPicture = EncodeBmp(back, kPortraitPixelsPerMetre);
+  portrait.FrontPicture = EncodeBmp(front, kPortraitPixelsPerMetre);
+  portrait.EffectPicture = EncodeBmp(effect, kPortraitPixelsPerMetre);
 }
 
 void LoadPersons(AppState& state) {

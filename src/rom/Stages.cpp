@@ -1,93 +1,21 @@
 #include "rom/Stages.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/AppState.h"
+#include "core/Bmp.h"
 #include "core/Helpers.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "platform/Platform.h"
+#include "rom/BankReads.h"
 
 namespace zarq {
 namespace {
 
-// Every read below goes through the bank window: a position outside
-// $8000-$BFFF reads 0, so no pointer of the image can reach other memory.
-ByteSet ReadAt(const RomBank& bank, int address, int count) {
-  ByteSet out(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) out[i] = bank.Get(address + i);
-  return out;
-}
-
-int PointerAt(const RomBank& bank, int address) { return BankPointer(bank.Get(address), bank.Get(address + 1)); }
-
 void ShowLoadMessage(const char* text) {
   platform::Current().MessageBox(text, kStageMessageTitle, platform::Buttons::Ok, platform::Icon::Information);
-}
-
-// A 24-bit picture, rows from the top, 3 bytes (blue, green, red) a pixel.
-struct Canvas {
-  int width = 0;
-  int height = 0;
-  ByteSet pixels;
-
-  Canvas(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 3, 0) {}
-};
-
-std::uint32_t Le32(const ByteSet& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-void PutLe32(ByteSet& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-// Copies an uncompressed 24-bit BMP onto the canvas at (x, y), clipped.
-// Anything else is left out.
-void Blit(Canvas& canvas, const ByteSet& bmp, int x, int y) {
-  if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M') return;
-  const std::uint32_t offset = Le32(bmp, 10);
-  const auto w = static_cast<std::int32_t>(Le32(bmp, 18));
-  const auto h = static_cast<std::int32_t>(Le32(bmp, 22));
-  const int bpp = bmp[28] | (bmp[29] << 8);
-  if (bpp != 24 || Le32(bmp, 30) != 0 || w <= 0 || w > 4096 || h == 0 || h < -4096 || h > 4096) return;
-  const int rows = h < 0 ? -h : h;
-  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) / 4 * 4;
-  if (offset > bmp.size() || stride * rows > bmp.size() - offset) return;
-  for (int row = 0; row < rows; ++row) {
-    const int cy = y + row;
-    if (cy < 0 || cy >= canvas.height) continue;
-    const int fileRow = h < 0 ? row : rows - 1 - row;
-    const std::uint8_t* src = bmp.data() + offset + stride * fileRow;
-    for (int col = 0; col < w; ++col) {
-      const int cx = x + col;
-      if (cx < 0 || cx >= canvas.width) continue;
-      std::copy_n(src + col * 3, 3, canvas.pixels.begin() + (static_cast<std::size_t>(cy) * canvas.width + cx) * 3);
-    }
-  }
-}
-
-ByteSet ToBmp(const Canvas& canvas) {
-  const std::size_t stride = (static_cast<std::size_t>(canvas.width) * 3 + 3) / 4 * 4;
-  const std::size_t dataSize = stride * canvas.height;
-  ByteSet bmp(54 + dataSize, 0);
-  bmp[0] = 'B';
-  bmp[1] = 'M';
-  PutLe32(bmp, 2, static_cast<std::uint32_t>(bmp.size()));
-  PutLe32(bmp, 10, 54);
-  PutLe32(bmp, 14, 40);
-  PutLe32(bmp, 18, static_cast<std::uint32_t>(canvas.width));
-  PutLe32(bmp, 22, static_cast<std::uint32_t>(canvas.height));
-  bmp[26] = 1;
-  bmp[28] = 24;
-  PutLe32(bmp, 34, static_cast<std::uint32_t>(dataSize));
-  for (int row = 0; row < canvas.height; ++row) {
-    const auto src = canvas.pixels.begin() + static_cast<std::size_t>(row) * canvas.width * 3;
-    std::copy_n(src, canvas.width * 3, bmp.begin() + 54 + stride * (canvas.height - 1 - row));
-  }
-  return bmp;
 }
 
 // The three colour codes of a colour table of `RomFile`.
@@ -137,7 +65,7 @@ void LoadStageTileSets(AppState& state, const RomBank& b1) {
   for (int c = 1; c <= state.Stages.size(); ++c) {
     int found = 0;
     if (const int a = PointerAt(b1, table + 2 * (c - 1)); a != 0) {
-      const ByteSet block = ReadAt(b1, a, kTileSetBlockSize);
+      const ByteSet block = BytesAt(b1, a, kTileSetBlockSize);
       for (int s = 1; s <= state.TileSetPictures.size() && !found; ++s)
         if (state.TileSetPictures[s].Block == block) found = s;
     }
@@ -154,8 +82,8 @@ void LoadStageIcons(AppState& state, const RomBank& b1) {
   const int table = PointerAt(b1, 0x8006);
   for (int c = 1; c <= state.Stages.size(); ++c) {
     const int a = PointerAt(b1, table + 2 * (c - 1));
-    state.Stages[c].Icons.LeadBytes = ReadAt(b1, a, 16);
-    state.Stages[c].Icons.IconBanks = ReadAt(b1, a + 16, 3);
+    state.Stages[c].Icons.LeadBytes = BytesAt(b1, a, 16);
+    state.Stages[c].Icons.IconBanks = BytesAt(b1, a + 16, 3);
   }
 }
 
@@ -169,7 +97,7 @@ void ReadUnitRecord(const RomBank& b1, int a, StageUnits& units) {
   for (const auto& [list, length] : lists) {
     while (RomBank::InWindow(a) && b1.Get(a) != 0xFF) {
       if (!RomBank::InWindow(a + length - 1)) return;
-      list->append(ReadAt(b1, a, length));
+      list->append(BytesAt(b1, a, length));
       a += length;
     }
     if (!RomBank::InWindow(a)) return;
@@ -194,7 +122,7 @@ void LoadMapEvents(AppState& state, const RomBank& b5) {
     int a = PointerAt(b5, 0x987E + 2 * (c - 1));
     if (a != 0) {
       while (RomBank::InWindow(a + 3) && b5.Get(a) < 0x20) {
-        events.append(ReadAt(b5, a, 4));
+        events.append(BytesAt(b5, a, 4));
         a += 4;
       }
     }
@@ -211,7 +139,7 @@ void ReadTitleRecord(const RomBank& b5, int pointer, StageTitlePicture& title) {
   while (RomBank::InWindow(a) && b5.Get(a) != 0xFE && b5.Get(a) != 0xFF) ++a;
   if (!RomBank::InWindow(a) || b5.Get(a) == 0xFF || !RomBank::InWindow(a + 3)) return;
   ++a;
-  title.Position = ReadAt(b5, a, 3);
+  title.Position = BytesAt(b5, a, 3);
   a += 3;
   while (RomBank::InWindow(a)) {
     const std::uint8_t b = b5.Get(a);
@@ -234,7 +162,7 @@ void LoadTitles(AppState& state, const RomBank& b5) {
   for (int c = 1; c <= state.Stages.size(); ++c) {
     StageTitlePicture& title = state.Stages[c].Title;
     ReadTitleRecord(b5, PointerAt(b5, 0xA101 + 2 * (c - 1)), title);
-    title.Banks = ReadAt(b5, bankTable + 3 * (c - 1), 3);
+    title.Banks = BytesAt(b5, bankTable + 3 * (c - 1), 3);
     // A title without its position has no width to draw with: no picture.
     title.Bitmap = title.Position.size() == 3
                        ? RenderTitlePicture(state.TileStore, title.Position[2], title.Code, title.Banks, 2)
@@ -267,7 +195,7 @@ void LoadTileSets(AppState& state) {
   int a = PointerAt(b1, 0x8004) + 64;
   for (int s = 1; s <= kTileSetCount; ++s, a += kTileSetBlockSize) {
     TileAttributeTable set;
-    set.Block = ReadAt(b1, a, kTileSetBlockSize);
+    set.Block = BytesAt(b1, a, kTileSetBlockSize);
     auto part = [&](int from, int count) { return ByteSet(set.Block.begin() + from, set.Block.begin() + from + count); };
     set.ColourCodes = part(0, 16);
     set.DefenceBytes = part(16, 16);
@@ -317,22 +245,21 @@ bool LoadStages(AppState& state) {
 ByteSet RenderTitlePicture(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks, int zoom) {
   if (width <= 0 || zoom < 1 || zoom > 4) return {};
   auto bank = [&](std::size_t i) { return i < banks.size() ? std::optional<int>(banks[i]) : std::nullopt; };
-  Array1<ByteSet> sheet;
-  tiles.RenderTiles(zoom, 8, 32, 0, sheet, NesColourToRgb("30"), NesColourToRgb("10"), NesColourToRgb("00"),
-                    kTitleBlock0, bank(0), bank(1), bank(2));
-  Canvas canvas(8 * width * zoom, 16 * zoom);
+  const int white = NesColourToRgb("30"), grey = NesColourToRgb("10"), dark = NesColourToRgb("00");
+  Bitmap picture(8 * width * zoom, 16 * zoom);
   int x = 0;
   int y = 0;
   for (const std::uint8_t code : codes) {
     if (y >= 16) break;  // codes after the second row fall outside the picture
-    if (sheet.has(code + 1)) Blit(canvas, sheet[code + 1], x * zoom, y * zoom);
+    picture.Draw(tiles.RenderRunTile(zoom, code, white, grey, dark, kTitleBlock0, bank(0), bank(1), bank(2)),
+                 x * zoom, y * zoom);
     x += 8;
     if (x >= 8 * width) {
       x = 0;
       y += 8;
     }
   }
-  return ToBmp(canvas);
+  return EncodeBmp(picture);
 }
 
 }  // namespace zarq

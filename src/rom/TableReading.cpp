@@ -1,18 +1,13 @@
 #include "rom/TableReading.h"
 
 #include "core/AppState.h"
-#include "core/Helpers.h"
+#include "rom/BankReads.h"
 
 namespace zarq {
 
-int TablePointer(const RomBank& bank, int address) {
-  return BankPointer(bank.Get(address), bank.Get(address + 1));
-}
+int TablePointer(const RomBank& bank, int address) { return PointerAt(bank, address); }
 
-const RomBank& PrgBank(const AppState& state, int k) {
-  static const RomBank kEmpty;  // read-only; stands in for a bank the image lacks
-  return state.RomBanks.has(k) ? state.RomBanks[k] : kEmpty;
-}
+const RomBank& PrgBank(const AppState& state, int k) { return LoadedBank(state.RomBanks, k); }
 
 namespace {
 

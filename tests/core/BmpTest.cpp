@@ -138,6 +138,15 @@ TEST(BmpWriter, WritesTheCompleteFileBottomUpWithPaddedRows) {
                         0x33, 0x22, 0x11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(ByteSet(f.begin() + 54, f.end()), rows);
   EXPECT_TRUE(EncodeBmp(Bitmap()).empty());
+
+  // A resolution fills both fields and changes nothing else.
+  ByteSet at72 = f;
+  for (std::size_t at : {38, 42}) {
+    at72[at] = 0x13;
+    at72[at + 1] = 0x0B;
+  }
+  EXPECT_EQ(EncodeBmp(b, 2835), at72);
+  EXPECT_TRUE(EncodeBmp(Bitmap(), 2835).empty());
 }
 
 TEST(BmpWriter, RoundTripsThroughTheReader) {

@@ -163,6 +163,22 @@ TEST(TileBank, RenderingRunsOnAcrossTheBanksGiven) {
   expectTiles(pictures, {{-1, 0}});
 }
 
+TEST(TileBank, RenderRunTileIsOnePictureOfRenderTiles) {
+  const TileBank tiles = Loaded();
+  Array1<ByteSet> pictures;
+  for (int zoom = 1; zoom <= 4; ++zoom) {
+    tiles.RenderTiles(zoom, 16, 16, -3, pictures, kC1, kC2, kC3, 7, std::nullopt, 200, 256);
+    ASSERT_EQ(pictures.size(), 256);
+    for (int k = 0; k < 256; ++k) {
+      EXPECT_EQ(EncodeBmp(tiles.RenderRunTile(zoom, k - 3, kC1, kC2, kC3, 7, std::nullopt, 200, 256)), pictures[k + 1])
+          << zoom << " " << k;
+    }
+  }
+  EXPECT_EQ(tiles.RenderRunTile(1, 64, kC1, kC2, kC3, 5, 9), TileBank::RenderTile(TileOf(tiles, 9, 0), 1, kC1, kC2, kC3));
+  EXPECT_TRUE(tiles.RenderRunTile(0, 0, kC1, kC2, kC3, 5).Empty());
+  EXPECT_TRUE(tiles.RenderRunTile(5, 0, kC1, kC2, kC3, 5).Empty());
+}
+
 TEST(TileBank, TilesOfAShortBankRenderBlackWhereBytesAreMissing) {
   ByteSet image = PatternImage();
   image.resize(0x40010 + 16 + 11);  // bank 0: tile 0 whole, tile 1 with 11 bytes

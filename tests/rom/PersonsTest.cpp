@@ -4,6 +4,7 @@
 
 #include "TestImageUnits.h"
 #include "core/AppState.h"
+#include "core/Bmp.h"
 #include "core/NesColours.h"
 
 using namespace zarq;
@@ -193,6 +194,24 @@ TEST(Persons, PortraitPicturesRenderFromTheTiles) {
     }
   }
   EXPECT_EQ(CellColour(p.EffectPicture, 1), grey);  // the back shows where the front is black
+}
+
+TEST(Persons, PortraitPicturesAre72DpiBmpFiles) {
+  TestUnits u = Persons(1);
+  u.persons[0].portrait = {0x16, 0x27, 0x2A, 0x05, 0x09, 0xC4, 0x90};
+  TestImage img = PersonsImage(u);
+  img.PutTile(5, 4, kColour1Tile);
+  img.PutTile(8, 16, kColour3Tile);
+  const auto state = LoadUnits(img);
+  const PersonPortrait& p = state->Persons[1].Portrait;
+  const ByteSet resolution = {0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0};  // 2835 pixels per metre, x and y
+  for (const ByteSet* pic : {&p.BackPicture, &p.FrontPicture, &p.EffectPicture}) {
+    ASSERT_EQ(pic->size(), 54u + 32 * 32 * 3);
+    EXPECT_EQ(ByteSet(pic->begin() + 38, pic->begin() + 46), resolution);
+    const BmpReadResult r = DecodeBmp(*pic);
+    ASSERT_TRUE(r) << BmpErrorText(r.error);
+    EXPECT_EQ(EncodeBmp(*r.picture, 2835), *pic);
+  }
 }
 
 TEST(Persons, PortraitTilesPastTheBankPairAreBlack) {

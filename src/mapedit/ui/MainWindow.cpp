@@ -29,6 +29,7 @@
 #include "rom/Mapper.h"
 #include "rom/RomImage.h"
 #include "rom/Stages.h"
+#include "text/ui/TextLibraryEditor.h"
 
 namespace zarq {
 namespace {
@@ -163,7 +164,8 @@ void MainWindow::BuildMenuBar() {
 
   dataMenu_ = AddMenu("数据", "数据&(A)");
   AddItem(dataMenu_, "数据库", "数据库&(D)");
-  AddItem(dataMenu_, "文字库", "文字库&(W)");
+  connect(AddItem(dataMenu_, "文字库", "文字库&(W)"), &QAction::triggered, this,
+          [this] { OpenTextLibraryEditor(state_, this); });
   dataMenu_->addSeparator();
   AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
   dataMenu_->addSeparator();
