@@ -136,7 +136,7 @@ UnitConfig BuildUnitConfig(const ByteSet& cell, const UnitConfigChoice& choice, 
     if (index >= 0) return Byte(index + offset);
     return pos < stored.size() ? stored[pos] : fallback;
   };
-  const std::uint8_t x = cell.size() > 0 ? cell[0] : pick(-1, 0, 0, 0);
+  const std::uint8_t x = cell.size() > 0 ? cell[0] : pick(-1, 0, 0, 0);  // no cell: the stored one
   const std::uint8_t y = cell.size() > 1 ? cell[1] : pick(-1, 0, 1, 0);
   if (choice.side == kOwnSide) return {x, y, pick(choice.member, 0, 2, 0), 0x00};
   return {x, y, pick(choice.pilot, 1, 2, 1), pick(choice.robot, 1, 3, 1), pick(choice.level, 0, 4, 0),
