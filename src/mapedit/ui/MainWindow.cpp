@@ -153,6 +153,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   BuildMenuBar();
   BuildPopupMenus();
   BuildControls();
+  ConnectStageEditing();
   MainWindowCreate();
 }
 
@@ -681,10 +682,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     TileBoxPressed(n, static_cast<QMouseEvent*>(event)->button());
     return true;
   }
-  if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    TileBoxDoubleClicked(n);
-    return true;
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -693,11 +690,6 @@ void MainWindow::TileBoxPressed(int n, Qt::MouseButton button) {
   if (!brush) return;
   brush->setProperty("tag", QString::number(n));
   brush->setPixmap(tileBoxes_[n - 1]->pixmap());
-}
-
-void MainWindow::TileBoxDoubleClicked(int n) {
-  state_.SelectedMapTile = static_cast<std::uint8_t>(n);
-  // 地图属性编辑 opens here.
 }
 
 void MainWindow::ResizeMap(int mode) {

@@ -61,10 +61,14 @@ class MainWindow : public QMainWindow {
   // 保存: packs, writes the image over the opened file and the name lists back.
   void SaveRom();
 
+  // 地图属性编辑 for tile box `tile` (1-16), as its double-click opens it;
+  // its 确定 redraws the tile boxes, brushes and map.
+  void OpenTileAttributes(int tile);
+
  protected:
   // Closing the window ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
-  // Clicks and double-clicks of the 16 tile boxes.
+  // Presses on the 16 tile boxes choose the brushes.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -103,10 +107,25 @@ class MainWindow : public QMainWindow {
 
   // Tile box N (1-16) chooses the brush of the button pressed on it.
   void TileBoxPressed(int n, Qt::MouseButton button);
-  // Opens the tile attributes of tile box N.
-  void TileBoxDoubleClicked(int n);
   // A spin control's arrow: the map grows or shrinks by one row or column.
   void ResizeMap(int mode);
+
+  // Unit configurations, the unit balloon, tile attributes, shops and map
+  // events (MainWindowStageEditing.cpp).
+  void ConnectStageEditing();
+  void AddUnitConfiguration();
+  void ChangeUnitConfiguration();
+  void OpenUnitConfigDialog();
+  void CopyUnitConfiguration();
+  void CutUnitConfiguration();
+  void PasteUnitConfiguration();
+  void DeleteUnitConfiguration();
+  void RedrawUnits();
+  void MapUnitInfoTip(int id);
+  void ShowUnitBalloon(const GbkText& text);
+  void AddMapEventEntry();
+  void DeleteMapEventEntry();
+  void RedrawEventMarks();
 
   // The stage selected in 列表框_关卡选择, or none.
   StageRecord* SelectedStage();
@@ -150,6 +169,7 @@ class MainWindow : public QMainWindow {
   QLabel* loadingNote_ = nullptr;
   QLabel* coordinateX_ = nullptr;
   QLabel* coordinateY_ = nullptr;
+  QLabel* balloon_ = nullptr;
 };
 
 }  // namespace zarq

@@ -269,14 +269,6 @@ TEST_F(MapEditingFixture, RightClickOnTheShopsPage) {
   EXPECT_FALSE(Menu("配置修改")->isVisible());
 }
 
-TEST_F(MapEditingFixture, DoubleClickOnATileBoxNamesItsTile) {
-  // A double-click is a click, then the double-click.
-  QTest::mouseClick(TileBox(12), Qt::LeftButton);
-  QTest::mouseDClick(TileBox(12), Qt::LeftButton);
-  EXPECT_EQ(state->SelectedMapTile, 12);
-  EXPECT_EQ(Brush(1)->property("tag").toString(), "12");
-}
-
 TEST_F(MapEditingFixture, SpinControlsResizeAndRedraw) {
   auto* height = Find<SpinControl>("调节器1");
   auto* width = Find<SpinControl>("调节器2");
