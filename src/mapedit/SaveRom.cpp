@@ -27,7 +27,7 @@ std::string Reason(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return "没有写入权限";
+      return "没有访问权限";
     case EROFS:
       return "文件位于只读的磁盘上";
     case ENOENT:
@@ -145,7 +145,7 @@ std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path
   if (int error = WriteAll(fd.get(), bytes)) return fail(error);
   if (::fchmod(fd.get(), st.st_mode & 07777) != 0) return fail(errno);
   if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
-    // Only the owner changes hands when we may not give the file away; keep going.
+    // Only root may hand the file back to another owner; anyone else keeps it as their own.
   }
   if (::fsync(fd.get()) != 0) return fail(errno);
   if (int error = fd.Close()) return fail(error);

@@ -71,6 +71,7 @@ struct SaveRomFixture : ::testing::Test {
     const LoadRomResult loaded = LoadRom(*state, rom, config.string());
     ASSERT_TRUE(loaded.ok) << loaded.message;
   }
+  // Without packers unless given, so that every byte of the saved file is foreseeable.
   SaveRomResult Save(const std::vector<SavePacker>& packers = {}) { return SaveRom(*state, packers); }
   ByteSet Saved() const { return test::ReadBytes(rom); }
 };
