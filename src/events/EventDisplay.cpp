@@ -59,7 +59,7 @@ Pattern ParsePattern(std::string_view utf8) {
     if (close == std::string_view::npos) throw std::logic_error("unclosed rendering in an event line pattern");
     std::string_view inner = utf8.substr(open + 1, close - open - 1);
     int operand = 0;
-    while (!inner.empty() && inner.back() >= '0' && inner.back() <= '9') {
+    if (!inner.empty() && inner.back() >= '0' && inner.back() <= '9') {
       operand = inner.back() - '0';
       inner.remove_suffix(1);
     }

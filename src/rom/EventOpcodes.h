@@ -19,11 +19,12 @@ enum class EventFlow : std::uint8_t {
 
 // A line pattern is literal UTF-8 text with renderings of operand bytes in
 // braces: the rendering's name and the operand's position after the opcode
-// (1-6), e.g. "{person1}". dec, hex, person, robot, item, level (value + 1),
-// word (16 bits from here), switch, music, address (0x752F + value), story
-// (segment here, text number behind it), hp, side (FD/FE or a person),
-// shot/shotEnd (the 13 forms), priority, exceptOpen/exceptClose (1C's
-// spacing); {target} is the jump operand as a line number.
+// (1-6), e.g. "{person1}". Renderings: dec, hex, person, robot, item, level
+// (value + 1), word (16 bits from here), switch, music, address (0x752F +
+// value), story (segment here, text number behind it), hp, side (FD, FE or a
+// person), shot and shotEnd (opcode 13's verb and ending), priority,
+// exceptOpen and exceptClose (1C's spacing); {target} is the jump operand as
+// a line number. The event display interprets them.
 struct EventOpcodeInfo {
   std::uint8_t length = 0;  // bytes, opcode included; 0 for no command
   EventFlow flow = EventFlow::None;
