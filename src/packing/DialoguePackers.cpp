@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kUnit[] = "条后面数据";
 constexpr int kFirstTable = 0x8010;
-constexpr int kFontStart = 0x8F00;  // banks 10 and 11
+constexpr int kFontStart = 0x8F00;         // banks 10 and 11
 constexpr std::size_t kMaxVariants = 255;  // the count is one byte
 
 using Encoder = ByteSet (*)(const CharCodeMap&, const GbkText&);
@@ -65,7 +65,8 @@ EntryHead MakeHead(int entry, const std::vector<ByteSet>& variants, const ByteSe
   }
   // A text that begins with a record mark would be read as a record.
   const ByteSet& text = variants.front();
-  if (entry == 1 || (!text.empty() && (text[0] == 0xF7 || text[0] == 0xF8))) return {true, {0xF7, pointers[0], pointers[1]}};
+  if (entry == 1 || (!text.empty() && (text[0] == 0xF7 || text[0] == 0xF8)))
+    return {true, {0xF7, pointers[0], pointers[1]}};
   return {false, pointers};
 }
 
@@ -86,9 +87,8 @@ void PackBattle(BankPacker& bank, const AppState& s, int array, int header, cons
     heads.push_back(MakeHead(i, variants, pointers));
   }
 
-  PointerTable table =
-      bank.BeginTable({.at = TableAt::Chained(header), .share = false, .maxRecords = 0, .overflow = recordWhy},
-                      texts.size());
+  PointerTable table = bank.BeginTable(
+      {.at = TableAt::Chained(header), .share = false, .maxRecords = 0, .overflow = recordWhy}, texts.size());
   for (const EntryHead& head : heads) {
     if (head.record)
       table.Add(head.bytes);

@@ -30,7 +30,8 @@ TestImage PatternImage() {
   TestImage image;
   for (int bank = 6; bank <= 11; ++bank) {
     ByteSet bytes(0x4000);
-    for (int a = 0; a < 0x4000; ++a) bytes[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>((a * 7 + bank * 13) | 1);
+    for (int a = 0; a < 0x4000; ++a)
+      bytes[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>((a * 7 + bank * 13) | 1);
     image.Put(bank, 0x8000, bytes);
   }
   return image;
@@ -106,6 +107,17 @@ TEST_F(DialoguePackersTest, EveryTextComesBackAsLoadedAndUntouchedOnesByteForByt
 
   PackAll();
   for (int k = 6; k <= 11; ++k) EXPECT_NE(bank(k), loaded[k]) << k;  // every table moved to $8010
+  // What no packer writes: the unused header words, what lies from each limit on.
+  for (int k : {6, 7}) {
+    ExpectKept(k, 0x8008, 0x8010);
+    ExpectKept(k, 0xBFFF, 0xC000);
+  }
+  for (int k : {8, 9, 10}) ExpectKept(k, 0x8002, 0x8010);
+  ExpectKept(8, 0xBFFF, 0xC000);
+  ExpectKept(9, 0xB100, 0xC000);
+  ExpectKept(10, 0x8F00, 0xC000);
+  ExpectKept(11, 0x8004, 0x8010);
+  ExpectKept(11, 0x8F00, 0xC000);
   LoadTexts16(*state);
   EXPECT_EQ(store(), before);  // texts and the bytes of every variant
 }
