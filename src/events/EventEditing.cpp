@@ -1,0 +1,223 @@
+#include "events/EventEditing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/AppState.h"
+#include "core/GbkCodec.h"
+#include "core/HexText.h"
+#include "rom/EventBlock.h"
+
+namespace zarq {
+namespace {
+
+constexpr std::uint8_t kEventEnd = 0xDF;
+
+// Lists are made with 500 lines; one that lacks some gets them as empty ones.
+void PadToFullList(EventLines& lines) {
+  if (lines.size() < kEventListLines) lines.resize(kEventListLines);
+}
+
+// The list and the row of a spot, padded to 500 lines; null for no such list or row.
+EventLines* SpotList(AppState& state, const EventSpot& spot) {
+  EventLines* lines = EditableEventList(state, spot.category, spot.entry);
+  if (!lines || spot.row < 0 || spot.row >= kEventListLines) return nullptr;
+  return lines;
+}
+
+std::uint8_t ByteOf(const ByteSet& record, std::size_t i) { return i < record.size() ? record[i] : 0; }
+
+GbkText PersonNameOrHex(const AppState& state, int p) {
+  return state.Persons.has(p) ? state.Persons[p].Name : ToHexText(p);
+}
+
+}  // namespace
+
+EventLines* EditableEventList(AppState& state, int category, int entry) {
+  if (category < 1 || category > kEventCategories) return nullptr;
+  Array1<EventLines>& lists = state.EventScripts.Category(category);
+  return lists.has(entry) ? &lists[entry] : nullptr;
+}
+
+void ShiftJumpTargets(EventLines& lines, int from, int delta) {
+  const int rows = std::min(lines.size(), kEventListLines);
+  for (int i = 1; i <= rows; ++i) {
+    ByteSet& line = lines[i];
+    if (!IsIndexJumpLine(line)) continue;
+    const int t = JumpOperand(line);
+    if (t >= from) SetJumpOperand(line, t + delta);
+  }
+}
+
+InsertOutcome InsertEventCommand(AppState& state, const EventSpot& spot, const ByteSet& command, int mode) {
+  EventLines* stored = SpotList(state, spot);
+  if (!stored) return InsertOutcome::NoPlace;
+  EventLines lines = *stored;
+  PadToFullList(lines);
+  // The last shown row would be pushed out of sight and out of the image.
+  if (!lines[kEventListLines].empty()) return InsertOutcome::ListFull;
+  lines.remove(kEventListLines);
+  lines.insert(spot.row + 1, command);
+  ShiftJumpTargets(lines, mode == kInsertAbove ? spot.row : spot.row + 1, +1);
+  *stored = std::move(lines);
+  return InsertOutcome::Inserted;
+}
+
+bool ReplaceEventLine(AppState& state, const EventSpot& spot, const ByteSet& command) {
+  EventLines* stored = SpotList(state, spot);
+  if (!stored) return false;
+  PadToFullList(*stored);
+  (*stored)[spot.row + 1] = command;
+  return true;
+}
+
+bool DeleteEventLines(AppState& state, const EventSpot& spot) {
+  EventLines* stored = SpotList(state, spot);
+  if (!stored) return false;
+  EventLines lines = *stored;
+  PadToFullList(lines);
+  lines.remove(spot.row + 1);
+  lines.insert(kEventListLines, ByteSet{});
+  ShiftJumpTargets(lines, spot.row + 1, -1);
+  *stored = std::move(lines);
+  return true;
+}
+
+bool ClearEventCategory(AppState& state, int category, int entry) {
+  EventLines* stored = EditableEventList(state, category, entry);
+  if (!stored) return false;
+  EventLines lines = EmptyEventLines();
+  lines[1] = {kEventEnd};
+  *stored = std::move(lines);
+  return true;
+}
+
+bool CopyEventLines(AppState& state, const EventSpot& spot) {
+  EventLines* stored = SpotList(state, spot);
+  if (!stored) return false;
+  state.EventCopyBuffer = *stored;
+  PadToFullList(state.EventCopyBuffer);
+  state.EventClipboard = state.EventCopyBuffer[spot.row + 1];
+  return true;
+}
+
+bool PasteAllEventLines(AppState& state, int category, int entry) {
+  EventLines* stored = EditableEventList(state, category, entry);
+  if (!stored) return false;
+  *stored = state.EventCopyBuffer;
+  PadToFullList(*stored);
+  return true;
+}
+
+GbkText EntryRowText(int n, const GbkText& name) {
+  std::string number = std::to_string(n);
+  return PadHexText(number) + Gbk("：") + name;
+}
+
+GbkText PersuasionLabel(const AppState& state, int n) {
+  const ByteSet record = state.EventScripts.PersuasionRecords.has(n) ? state.EventScripts.PersuasionRecords[n] : ByteSet{};
+  return EntryRowText(n, Gbk("第") + std::to_string(ByteOf(record, 0) + 1) + Gbk("关") +
+                             PersonNameOrHex(state, ByteOf(record, 1)) + Gbk("劝降") +
+                             PersonNameOrHex(state, ByteOf(record, 2)));
+}
+
+PersuasionRows PersuasionComboRows(const AppState& state, int n) {
+  PersuasionRows rows;
+  if (!state.EventScripts.PersuasionRecords.has(n)) return rows;
+  const ByteSet& record = state.EventScripts.PersuasionRecords[n];
+  if (record.size() >= 1 && record[0] < state.Stages.size()) rows.stage = record[0];
+  if (record.size() >= 2 && state.Persons.has(record[1])) rows.persuader = record[1] - 1;
+  if (record.size() >= 3 && state.Persons.has(record[2])) rows.persuaded = record[2] - 1;
+  return rows;
+}
+
+bool StorePersuasionRecord(AppState& state, int n, const PersuasionRows& rows) {
+  if (!state.EventScripts.PersuasionRecords.has(n)) return false;
+  ByteSet& record = state.EventScripts.PersuasionRecords[n];
+  const ByteSet old = record;
+  const auto pick = [&](int row, int offset, std::size_t i) {
+    return row >= 0 ? static_cast<std::uint8_t>(row + offset) : ByteOf(old, i);
+  };
+  record = {pick(rows.stage, 0, 0), pick(rows.persuader, 1, 1), pick(rows.persuaded, 1, 2)};
+  return true;
+}
+
+const char* StorySegmentName(int segment) {
+  static constexpr const char* kNames[kEditorStorySegments] = {"02", "03", "06", "08", "09", "0A", "0B"};
+  if (segment < 1 || segment > kEditorStorySegments) throw IndexError("story segment outside 1..7");
+  return kNames[segment - 1];
+}
+
+void FillStoryTexts(AppState& state, int segment) {
+  StorySegmentName(segment);  // checks the number
+  state.StoryTexts = state.DialogueStore.StoryDialogues[segment];
+}
+
+void StoreStoryText(AppState& state, int segment) {
+  StorySegmentName(segment);
+  state.DialogueStore.StoryDialogues[segment] = state.StoryTexts;
+}
+
+bool AddStoryText(AppState& state, int segment) {
+  if (state.StoryTexts.size() >= kMaxStoryTexts) return false;
+  state.StoryTexts.append(GbkText());
+  StoreStoryText(state, segment);
+  return true;
+}
+
+bool AddStage(AppState& state) {
+  if (state.Stages.size() >= kMaxEditorStages) return false;
+  StageRecord stage;
+  stage.Map.Width = 1;
+  stage.Map.Height = 1;
+  stage.Map.Cells = {1};
+  stage.TileSet = 0;
+  if (!state.Stages.empty()) {
+    const StageRecord& last = state.Stages[state.Stages.size()];
+    stage.Icons = last.Icons;
+    stage.StartSlots = last.StartSlots;
+  }
+  // No units: the lists the loader gives a stage whose unit record is empty.
+  stage.MapEvents.append({0xFF, 0xFF, 0xFF, 0xFF});
+  state.Stages.append(std::move(stage));
+  for (int c : {kInterfaceEventsCategory, kTurnEventsCategory, kImmediateEventsCategory})
+    state.EventScripts.Category(c).append(EmptyEventLines());
+  return true;
+}
+
+namespace {
+
+bool AddActionList(Array1<EventLines>& lists) {
+  if (lists.size() >= kMaxActions) return false;
+  lists.append(EmptyEventLines());
+  return true;
+}
+
+}  // namespace
+
+bool AddOwnAction(AppState& state) { return AddActionList(state.EventScripts.OwnActionEvents); }
+bool AddEnemyAction(AppState& state) { return AddActionList(state.EventScripts.EnemyActionEvents); }
+
+void TakeEventEditorBackups(AppState& state) {
+  state.EventScriptsBackup = state.EventScripts;
+  state.StagesEventBackup = state.Stages;
+  state.DialogueEventBackup = state.DialogueStore;
+  state.VictoryTextsBackup = state.VictoryTexts;
+  state.StageTitlesBackup = state.StageTitles;
+  state.OwnActionNamesBackup = state.OwnActionNames;
+  state.EnemyActionNamesBackup = state.EnemyActionNames;
+  state.MapEventNamesBackup = state.MapEventNames;
+}
+
+void RestoreEventEditorBackups(AppState& state) {
+  state.EventScripts = state.EventScriptsBackup;
+  state.Stages = state.StagesEventBackup;
+  state.DialogueStore = state.DialogueEventBackup;
+  state.VictoryTexts = state.VictoryTextsBackup;
+  state.StageTitles = state.StageTitlesBackup;
+  state.OwnActionNames = state.OwnActionNamesBackup;
+  state.EnemyActionNames = state.EnemyActionNamesBackup;
+  state.MapEventNames = state.MapEventNamesBackup;
+}
+
+}  // namespace zarq
