@@ -23,6 +23,7 @@
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
+#include "events/ui/EventEditorWindow.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
 #include "mapedit/SaveRom.h"
@@ -189,7 +190,9 @@ void MainWindow::BuildMenuBar() {
   connect(AddItem(dataMenu_, "文字库", "文字库&(W)"), &QAction::triggered, this,
           [this] { OpenTextLibraryEditor(state_, this); });
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
+  connect(AddItem(dataMenu_, "剧情事件", "剧情事件&(J)"), &QAction::triggered, this, [this] {
+    if (OpenEventEditorMenu(state_, this)) RefreshMapPage();
+  });
   dataMenu_->addSeparator();
   AddItem(dataMenu_, "导出机体", "导出机体&(P)");
   AddItem(dataMenu_, "导出头像", "导出头像&(L)");

@@ -1,0 +1,569 @@
+#include "events/ui/EventEditorWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/GbkCodec.h"
+#include "core/ui/WidgetPolicy.h"
+#include "events/EventLists.h"
+#include "events/EventScriptPacker.h"
+#include "packing/DialoguePackers.h"
+#include "platform/Platform.h"
+#include "text/DialogueReader.h"
+#include "text/ui/BoxText.h"
+
+namespace zarq {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(U(name));
+  return widget;
+}
+
+QGroupBox* Group(QWidget* parent, const char* name, const char* caption) {
+  return Named(new QGroupBox(U(caption), parent), name);
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption) {
+  return Named(new QLabel(U(caption), parent), name);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  return Named(new QPushButton(U(caption), parent), name);
+}
+
+QListWidget* EntryList(QWidget* parent, const char* name) {
+  auto* list = Named(new QListWidget(parent), name);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+// A one-page tab control holding one event row list.
+QTabWidget* OnePageTab(QWidget* parent, const char* tabName, const char* pageCaption) {
+  auto* tab = Named(new QTabWidget(parent), tabName);
+  auto* page = Named(new QWidget, pageCaption);
+  tab->addTab(page, U(pageCaption));
+  return tab;
+}
+
+void FillInPlace(QListWidget* list, const Array1<GbkText>& rows) {
+  for (int r = 0; r < list->count() && rows.has(r + 1); ++r) list->item(r)->setText(FromGbk(rows[r + 1]));
+}
+
+const char* const kMarkupHint =
+    "提示：\r\n \r\n“_”=空格        “\\”=换行        “@”=头像不换\r\n\r\n"
+    "“【”加三位数人物序号=换头像       “】”=对话结束\r\n\r\n“*”加三位数字=延迟     ";
+
+}  // namespace
+
+EventEditorWindow::EventEditorWindow(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+  setObjectName(U("事件编辑"));
+  setWindowTitle(U("事件编辑"));
+  setModal(true);
+  resize(820, 620);
+  BuildControls();
+  BuildEventMenu();
+  InitEventEditor();
+}
+
+// Building
+
+QListWidget* EventEditorWindow::AddRowList(QWidget* parent, const char* name, int category) {
+  auto* list = EntryList(parent, name);
+  list->setUniformItemSizes(true);
+  // Both right-button events reach the filter; no context menu of Qt's own.
+  list->setContextMenuPolicy(Qt::PreventContextMenu);
+  list->viewport()->installEventFilter(this);
+  rowLists_[category - 1] = list;
+  auto* layout = new QVBoxLayout(parent);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(list);
+  return list;
+}
+
+void EventEditorWindow::BuildControls() {
+  auto* outer = new QVBoxLayout(this);
+  tab_ = Named(new QTabWidget(this), "高级选择夹1");
+  outer->addWidget(tab_);
+  const char* captions[] = {"关卡", "我方行动", "敌方行动", "劝降", "地图事件", "剧情对话"};
+  QWidget* pages[6];
+  for (int i = 0; i < 6; ++i) {
+    pages[i] = Named(new QWidget, captions[i]);
+    tab_->addTab(pages[i], U(captions[i]));
+  }
+  BuildStagePage(pages[kStagePage]);
+  BuildOwnActionPage(pages[kOwnActionPage]);
+  BuildEnemyActionPage(pages[kEnemyActionPage]);
+  BuildPersuasionPage(pages[kPersuasionPage]);
+  BuildMapEventPage(pages[kMapEventPage]);
+  BuildStoryPage(pages[kStoryPage]);
+  connect(tab_, &QTabWidget::currentChanged, this, &EventEditorWindow::PageChanged);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  QPushButton* ok = Button(this, "按钮1", "确定");
+  QPushButton* cancel = Button(this, "按钮2", "取消");
+  ok->setAutoDefault(false);
+  cancel->setAutoDefault(false);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  outer->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &EventEditorWindow::EventEditorOk);
+  connect(cancel, &QPushButton::clicked, this, &EventEditorWindow::CancelClicked);
+}
+
+void EventEditorWindow::BuildStagePage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+
+  QGroupBox* stages = Group(page, "分组框2", "关卡选择");
+  auto* stagesLayout = new QVBoxLayout(stages);
+  stageList_ = EntryList(stages, "列表框_关卡");
+  QPushButton* add = Button(stages, "按钮3", "添加关卡");
+  stagesLayout->addWidget(stageList_);
+  stagesLayout->addWidget(add);
+  grid->addWidget(stages, 0, 0, 2, 1);
+
+  QGroupBox* basics = Group(page, "分组框1", "基本设置");
+  auto* basicsLayout = new QGridLayout(basics);
+  stageTitle_ = Named(new QLineEdit(basics), "编辑框_关卡标题");
+  victoryText_ = Named(new QPlainTextEdit(basics), "编辑框_胜利文字");
+  victoryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  basicsLayout->addWidget(Label(basics, "标签_标题", "标题："), 0, 0);
+  basicsLayout->addWidget(stageTitle_, 0, 1);
+  basicsLayout->addWidget(Label(basics, "标签_胜利文字", "胜利文字："), 1, 0, Qt::AlignTop);
+  basicsLayout->addWidget(victoryText_, 1, 1);
+  grid->addWidget(basics, 0, 1);
+
+  QGroupBox* title = Group(page, "分组框3", "标题拼图设置");
+  auto* titleLayout = new QVBoxLayout(title);
+  titlePicture_ = Named(new QLabel(title), "图片框3");
+  titlePicture_->setMinimumSize(192, 48);
+  titlePicture_->setAlignment(Qt::AlignCenter);
+  QPushButton* code = Button(title, "按钮7", "代码编辑");
+  // The title-picture window is not part of this program yet.
+  code->setEnabled(false);
+  titleLayout->addWidget(titlePicture_);
+  titleLayout->addWidget(code);
+  grid->addWidget(title, 0, 2);
+
+  QGroupBox* events = Group(page, "分组框4", "事件编辑");
+  auto* eventsLayout = new QVBoxLayout(events);
+  auto* eventTabs = Named(new QTabWidget(events), "高级选择夹2");
+  const char* pageCaptions[] = {"界面事件", "回合事件", "即时事件"};
+  const char* listNames[] = {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"};
+  for (int c = 1; c <= 3; ++c) {
+    auto* eventPage = Named(new QWidget, pageCaptions[c - 1]);
+    eventTabs->addTab(eventPage, U(pageCaptions[c - 1]));
+    AddRowList(eventPage, listNames[c - 1], c);
+  }
+  eventsLayout->addWidget(eventTabs);
+  grid->addWidget(events, 1, 1, 1, 2);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(1, 1);
+
+  connect(stageList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEventStage);
+  connect(add, &QPushButton::clicked, this, &EventEditorWindow::AddStageClicked);
+  connect(stageTitle_, &QLineEdit::textChanged, this, &EventEditorWindow::StageTitleEdited);
+  connect(victoryText_, &QPlainTextEdit::textChanged, this, &EventEditorWindow::VictoryTextEdited);
+}
+
+void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  QGroupBox* basics = Group(page, "分组框13", "基本设置");
+  auto* basicsLayout = new QHBoxLayout(basics);
+  ownActionName_ = Named(new QLineEdit(basics), "编辑框_我方行动名");
+  basicsLayout->addWidget(Label(basics, "标签_我方行动名", "名称："));
+  basicsLayout->addWidget(ownActionName_);
+  grid->addWidget(basics, 0, 0);
+
+  QGroupBox* events = Group(page, "分组框6", "事件编辑");
+  auto* eventsLayout = new QVBoxLayout(events);
+  QTabWidget* eventTab = OnePageTab(events, "高级选择夹3", "我方行动");
+  AddRowList(eventTab->widget(0), "列表框_我方行动事件", kOwnActionEventsCategory);
+  eventsLayout->addWidget(eventTab);
+  grid->addWidget(events, 1, 0);
+
+  QGroupBox* actions = Group(page, "分组框5", "我方行动");
+  auto* actionsLayout = new QVBoxLayout(actions);
+  ownActionList_ = EntryList(actions, "列表框_我方行动");
+  QPushButton* add = Button(actions, "按钮4", "添加");
+  actionsLayout->addWidget(ownActionList_);
+  actionsLayout->addWidget(add);
+  grid->addWidget(actions, 0, 1, 2, 1);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(0, 1);
+
+  connect(ownActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectOwnAction);
+  connect(add, &QPushButton::clicked, this, [this] { AddActionClicked(kOwnActionEventsCategory); });
+  connect(ownActionName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kOwnActionEventsCategory); });
+}
+
+void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  QGroupBox* basics = Group(page, "分组框14", "基本设置");
+  auto* basicsLayout = new QHBoxLayout(basics);
+  enemyActionName_ = Named(new QLineEdit(basics), "编辑框_敌方行动名");
+  basicsLayout->addWidget(Label(basics, "标签_敌方行动名", "名称："));
+  basicsLayout->addWidget(enemyActionName_);
+  grid->addWidget(basics, 0, 0);
+
+  QGroupBox* actions = Group(page, "分组框7", "敌方行动");
+  auto* actionsLayout = new QVBoxLayout(actions);
+  enemyActionList_ = EntryList(actions, "列表框_敌方行动");
+  QPushButton* add = Button(actions, "按钮5", "添加");
+  actionsLayout->addWidget(enemyActionList_);
+  actionsLayout->addWidget(add);
+  grid->addWidget(actions, 0, 1, 2, 1);
+
+  QGroupBox* events = Group(page, "分组框8", "事件编辑");
+  auto* eventsLayout = new QVBoxLayout(events);
+  QTabWidget* eventTab = OnePageTab(events, "高级选择夹4", "敌方行动");
+  AddRowList(eventTab->widget(0), "列表框_敌方行动事件", kEnemyActionEventsCategory);
+  eventsLayout->addWidget(eventTab);
+  grid->addWidget(events, 1, 0);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(0, 1);
+
+  connect(enemyActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEnemyAction);
+  connect(add, &QPushButton::clicked, this, [this] { AddActionClicked(kEnemyActionEventsCategory); });
+  connect(enemyActionName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kEnemyActionEventsCategory); });
+}
+
+void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  QGroupBox* basics = Group(page, "分组框15", "基本设置");
+  auto* basicsLayout = new QHBoxLayout(basics);
+  persuasionStage_ = Named(new QComboBox(basics), "组合框_劝降关卡");
+  persuader_ = Named(new QComboBox(basics), "组合框_劝降我方");
+  persuaded_ = Named(new QComboBox(basics), "组合框_被劝降敌方");
+  basicsLayout->addWidget(Label(basics, "标签_劝降关卡", "关卡："));
+  basicsLayout->addWidget(persuasionStage_, 1);
+  basicsLayout->addWidget(Label(basics, "标签_劝降我方", "我方："));
+  basicsLayout->addWidget(persuader_, 1);
+  basicsLayout->addWidget(Label(basics, "标签_被劝降敌方", "被劝降敌方："));
+  basicsLayout->addWidget(persuaded_, 1);
+  grid->addWidget(basics, 0, 0, 1, 2);
+
+  QGroupBox* entries = Group(page, "分组框9", "劝降选择");
+  auto* entriesLayout = new QVBoxLayout(entries);
+  persuasionList_ = EntryList(entries, "列表框_劝降选择");
+  entriesLayout->addWidget(persuasionList_);
+  grid->addWidget(entries, 1, 1);
+
+  QGroupBox* events = Group(page, "分组框10", "事件编辑");
+  auto* eventsLayout = new QVBoxLayout(events);
+  QTabWidget* eventTab = OnePageTab(events, "高级选择夹5", "劝降事件");
+  AddRowList(eventTab->widget(0), "列表框_劝降事件", kPersuasionEventsCategory);
+  eventsLayout->addWidget(eventTab);
+  grid->addWidget(events, 1, 0);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(0, 1);
+
+  connect(persuasionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectPersuasionEntry);
+  for (QComboBox* combo : {persuasionStage_, persuader_, persuaded_})
+    connect(combo, &QComboBox::currentIndexChanged, this, &EventEditorWindow::StorePersuasionRecord);
+}
+
+void EventEditorWindow::BuildMapEventPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  QGroupBox* basics = Group(page, "分组框16", "基本设置");
+  auto* basicsLayout = new QHBoxLayout(basics);
+  mapEventName_ = Named(new QLineEdit(basics), "编辑框_地图事件名");
+  basicsLayout->addWidget(Label(basics, "标签_地图事件名", "名称："));
+  basicsLayout->addWidget(mapEventName_);
+  grid->addWidget(basics, 0, 0);
+
+  QGroupBox* entries = Group(page, "分组框11", "地图事件");
+  auto* entriesLayout = new QVBoxLayout(entries);
+  mapEventList_ = EntryList(entries, "列表框_地图事件选择");
+  entriesLayout->addWidget(mapEventList_);
+  grid->addWidget(entries, 0, 1, 2, 1);
+
+  QGroupBox* events = Group(page, "分组框12", "事件编辑");
+  auto* eventsLayout = new QVBoxLayout(events);
+  QTabWidget* eventTab = OnePageTab(events, "高级选择夹6", "地图事件");
+  AddRowList(eventTab->widget(0), "列表框_地图事件", kMapEventsCategory);
+  eventsLayout->addWidget(eventTab);
+  grid->addWidget(events, 1, 0);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(0, 1);
+
+  connect(mapEventList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectMapEvent);
+  connect(mapEventName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kMapEventsCategory); });
+}
+
+void EventEditorWindow::BuildStoryPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  QGroupBox* segments = Group(page, "分组框17", "对话段选择");
+  auto* segmentsLayout = new QVBoxLayout(segments);
+  storySegment_ = Named(new QComboBox(segments), "组合框_剧情");
+  storyList_ = EntryList(segments, "列表框_剧情");
+  QPushButton* add = Button(segments, "按钮6", "添加");
+  segmentsLayout->addWidget(storySegment_);
+  segmentsLayout->addWidget(storyList_);
+  segmentsLayout->addWidget(add);
+  grid->addWidget(segments, 0, 0, 2, 1);
+
+  QGroupBox* hint = Group(page, "分组框18", "文字编辑提示");
+  auto* hintLayout = new QVBoxLayout(hint);
+  hintLayout->addWidget(Label(hint, "标签1", kMarkupHint));
+  grid->addWidget(hint, 0, 1);
+
+  QGroupBox* text = Group(page, "分组框19", "文字编辑");
+  auto* textLayout = new QVBoxLayout(text);
+  storyText_ = Named(new QPlainTextEdit(text), "编辑框_剧情");
+  storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textLayout->addWidget(storyText_);
+  grid->addWidget(text, 1, 1);
+  grid->setRowStretch(1, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+
+  connect(storySegment_, &QComboBox::currentIndexChanged, this, &EventEditorWindow::SelectStorySegment);
+  connect(storyList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectStoryText);
+  connect(storyText_, &QPlainTextEdit::textChanged, this, &EventEditorWindow::EditStoryText);
+  connect(add, &QPushButton::clicked, this, &EventEditorWindow::AddStoryTextClicked);
+}
+
+void EventEditorWindow::BuildEventMenu() {
+  eventMenu_ = Named(new QMenu(U("事件菜单"), this), "事件菜单");
+  const auto item = [this](const char* caption, auto handler) {
+    QAction* action = Named(eventMenu_->addAction(U(caption)), caption);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  item("插入(接上)", [this] { InsertItem(kInsertAbove); });
+  item("插入(接下)", [this] { InsertItem(kInsertBelow); });
+  eventMenu_->addSeparator();
+  editItem_ = item("编辑", [] {});
+  eventMenu_->addSeparator();
+  item("剪切", [this] { CutItem(); });
+  item("复制", [this] { CopyItem(false); });
+  item("复制全部", [this] { CopyItem(true); });
+  pasteItem_ = item("粘贴", [this] { PasteItem(); });
+  pasteAllItem_ = item("粘贴全部", [this] { PasteAllItem(); });
+  eventMenu_->addSeparator();
+  item("删除", [this] { DeleteItem(); });
+  item("清空", [this] { ClearItem(); });
+  // Until something is copied in this window.
+  pasteItem_->setEnabled(false);
+  pasteAllItem_->setEnabled(false);
+}
+
+// Opening
+
+void EventEditorWindow::InitEventEditor() {
+  TakeEventEditorBackups(state_);
+
+  const QStringList emptyRows(kEventListLines, QString());
+  for (QListWidget* list : rowLists_) SetRowsQuietly(list, emptyRows);
+
+  QStringList stages;
+  for (int n = 1; n <= state_.Stages.size(); ++n)
+    stages << FromGbk(EntryRowText(n, state_.StageTitles.has(n) ? state_.StageTitles[n] : GbkText()));
+  SetRowsQuietly(stageList_, stages);
+  SetItemsQuietly(persuasionStage_, stages);
+
+  const auto names = [](int count, const Array1<GbkText>& table) {
+    QStringList rows;
+    for (int n = 1; n <= count; ++n) rows << FromGbk(EntryRowText(n, table.has(n) ? table[n] : GbkText()));
+    return rows;
+  };
+  const EventScriptSet& scripts = state_.EventScripts;
+  SetRowsQuietly(ownActionList_, names(scripts.OwnActionEvents.size(), state_.OwnActionNames));
+  SetRowsQuietly(enemyActionList_, names(scripts.EnemyActionEvents.size(), state_.EnemyActionNames));
+  QStringList labels;
+  for (int n = 1; n <= scripts.PersuasionRecords.size(); ++n) labels << FromGbk(PersuasionLabel(state_, n));
+  SetRowsQuietly(persuasionList_, labels);
+  SetRowsQuietly(mapEventList_, names(scripts.MapEventScripts.size(), state_.MapEventNames));
+
+  QStringList persons;
+  for (int n = 1; n <= state_.Persons.size(); ++n) persons << FromGbk(EntryRowText(n, state_.Persons[n].Name));
+  SetItemsQuietly(persuader_, persons);
+  SetItemsQuietly(persuaded_, persons);
+
+  for (QListWidget* list : {stageList_, ownActionList_, enemyActionList_, persuasionList_, mapEventList_})
+    SelectRowQuietly(list, list->count() > 0 ? 0 : -1);
+
+  QStringList segments;
+  for (int k = 1; k <= kEditorStorySegments; ++k) segments << U(StorySegmentName(k));
+  SetItemsQuietly(storySegment_, segments);
+  SelectIndexQuietly(storySegment_, 0);
+
+  SelectEventStage();
+  SelectOwnAction();
+  SelectEnemyAction();
+  SelectPersuasionEntry();
+  SelectMapEvent();
+  FillStoryDialogueList();
+  const int text = storyList_->currentRow() + 1;
+  WriteStoryBox(state_.StoryTexts.has(text) ? state_.StoryTexts[text] : GbkText());
+}
+
+// Selections and the lists they fill
+
+QListWidget* EventEditorWindow::OwnerList(int category) const {
+  switch (category) {
+    case kInterfaceEventsCategory:
+    case kTurnEventsCategory:
+    case kImmediateEventsCategory: return stageList_;
+    case kOwnActionEventsCategory: return ownActionList_;
+    case kEnemyActionEventsCategory: return enemyActionList_;
+    case kPersuasionEventsCategory: return persuasionList_;
+    case kMapEventsCategory: return mapEventList_;
+    default: return nullptr;
+  }
+}
+
+QListWidget* EventEditorWindow::RowList(int category) const {
+  return category >= 1 && category <= kEventCategories ? rowLists_[category - 1] : nullptr;
+}
+
+EventSpot EventEditorWindow::CurrentSpot() const {
+  const int category = state_.EventCategory;
+  QListWidget* owner = OwnerList(category);
+  if (!owner) return {category, 0, -1};
+  return {category, owner->currentRow() + 1, RowList(category)->currentRow()};
+}
+
+const ByteSet* EventEditorWindow::CurrentLine() const {
+  const EventSpot spot = CurrentSpot();
+  const EventLines* lines = FindEventList(state_, spot.category, spot.entry);
+  return lines && spot.row >= 0 && spot.row < kEventListLines && lines->has(spot.row + 1) ? &(*lines)[spot.row + 1]
+                                                                                           : nullptr;
+}
+
+void EventEditorWindow::FillRowList(int category) {
+  const EventLines* lines = FindEventList(state_, category, OwnerList(category)->currentRow() + 1);
+  FillInPlace(RowList(category), EventListRowTexts(state_, lines ? *lines : EventLines()));
+}
+
+void EventEditorWindow::FillStageEventLists() {
+  const StageEventRows rows = StageEventListRows(state_, stageList_->currentRow() + 1);
+  FillInPlace(rowLists_[0], rows.interfaceRows);
+  FillInPlace(rowLists_[1], rows.turnRows);
+  FillInPlace(rowLists_[2], rows.immediateRows);
+}
+
+void EventEditorWindow::FillOwnActionEvents() { FillRowList(kOwnActionEventsCategory); }
+void EventEditorWindow::FillEnemyActionEvents() { FillRowList(kEnemyActionEventsCategory); }
+void EventEditorWindow::FillSurrenderEvents() { FillRowList(kPersuasionEventsCategory); }
+void EventEditorWindow::FillMapEvents() { FillRowList(kMapEventsCategory); }
+
+void EventEditorWindow::RedisplayCategory(int category) {
+  if (!RowList(category)) return;
+  const bool stage = category <= kImmediateEventsCategory;
+  std::vector<QListWidget*> lists;
+  if (stage) lists = {rowLists_[0], rowLists_[1], rowLists_[2]};
+  else lists = {RowList(category)};
+  for (QListWidget* list : lists) list->setUpdatesEnabled(false);
+  if (stage) FillStageEventLists();
+  else FillRowList(category);
+  for (QListWidget* list : lists) list->setUpdatesEnabled(true);
+}
+
+void EventEditorWindow::RefillFromTop(int category) {
+  const bool stage = category <= kImmediateEventsCategory;
+  std::vector<QListWidget*> lists;
+  if (stage) lists = {rowLists_[0], rowLists_[1], rowLists_[2]};
+  else lists = {RowList(category)};
+  for (QListWidget* list : lists) {
+    list->setUpdatesEnabled(false);
+    SelectRowQuietly(list, -1);
+  }
+  if (stage) FillStageEventLists();
+  else FillRowList(category);
+  for (QListWidget* list : lists) {
+    SelectRowQuietly(list, 0);
+    list->setUpdatesEnabled(true);
+  }
+}
+
+void EventEditorWindow::SelectEventStage() {
+  const int s = stageList_->currentRow() + 1;
+  SetEditText(stageTitle_, state_.StageTitles.has(s) && state_.Stages.has(s) ? FromGbk(state_.StageTitles[s]) : QString());
+  victoryText_->setPlainText(state_.VictoryTexts.has(s) && state_.Stages.has(s) ? ToBoxText(state_.VictoryTexts[s])
+                                                                                 : QString());
+  RefillFromTop(kInterfaceEventsCategory);
+  titlePicture_->setPixmap(state_.Stages.has(s) ? PixmapFromPicture(state_.Stages[s].Title.Bitmap) : QPixmap());
+}
+
+void EventEditorWindow::SelectOwnAction() {
+  const int s = ownActionList_->currentRow() + 1;
+  SetEditText(ownActionName_, ownActionList_->item(s - 1) && state_.OwnActionNames.has(s)
+                                  ? FromGbk(state_.OwnActionNames[s])
+                                  : QString());
+  RefillFromTop(kOwnActionEventsCategory);
+}
+
+void EventEditorWindow::SelectEnemyAction() {
+  const int s = enemyActionList_->currentRow() + 1;
+  SetEditText(enemyActionName_, enemyActionList_->item(s - 1) && state_.EnemyActionNames.has(s)
+                                    ? FromGbk(state_.EnemyActionNames[s])
+                                    : QString());
+  RefillFromTop(kEnemyActionEventsCategory);
+}
+
+void EventEditorWindow::SelectPersuasionEntry() {
+  const PersuasionRows rows = PersuasionComboRows(state_, persuasionList_->currentRow() + 1);
+  SelectIndexQuietly(persuasionStage_, rows.stage);
+  SelectIndexQuietly(persuader_, rows.persuader);
+  SelectIndexQuietly(persuaded_, rows.persuaded);
+  RefillFromTop(kPersuasionEventsCategory);
+}
+
+void EventEditorWindow::SelectMapEvent() {
+  const int s = mapEventList_->currentRow() + 1;
+  SetEditText(mapEventName_, mapEventList_->item(s - 1) && state_.MapEventNames.has(s)
+                                 ? FromGbk(state_.MapEventNames[s])
+                                 : QString());
+  RefillFromTop(kMapEventsCategory);
+}
+
+void EventEditorWindow::PageChanged(int page) {
+  // The parameter dialog may have changed dialogue texts meanwhile.
+  if (page == kStoryPage) SelectStorySegment();
+}
+
+// 确定 and 取消
+
+void EventEditorWindow::EventEditorOk() {
+  // Each step reports its own overflow; a failed one does not stop the next.
+  SaveStageEvents16(state_);
+  SaveDialogues00To03(state_);
+  SaveDialogues04To07(state_);
+  SaveStorySegment08(state_);
+  SaveStorySegment09(state_);
+  SaveStorySegment0A(state_);
+  SaveStory0BAndSystem0F(state_);
+  accept();
+}
+
+void EventEditorWindow::CancelClicked() {
+  RestoreEventEditorBackups(state_);
+  reject();
+}
+
+bool OpenEventEditorMenu(AppState& state, QWidget* parent) {
+  LoadTexts16(state);
+  EventEditorWindow editor(state, parent);
+  return editor.exec() == QDialog::Accepted;
+}
+
+}  // namespace zarq

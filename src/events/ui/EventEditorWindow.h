@@ -1,0 +1,141 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+#include "core/AppState.h"
+#include "events/EventEditing.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace zarq {
+
+// 事件编辑: the event lists of every stage and entry, with the stage titles,
+// victory texts, action and map-event names, persuasion records and story
+// texts. It edits the tables in place; 确定 packs them into the banks, 取消
+// puts back the copies taken when it opened, and closing it any other way
+// keeps the edits unpacked.
+class EventEditorWindow : public QDialog {
+  Q_OBJECT
+ public:
+  enum Page { kStagePage, kOwnActionPage, kEnemyActionPage, kPersuasionPage, kMapEventPage, kStoryPage };
+
+  explicit EventEditorWindow(AppState& state, QWidget* parent = nullptr);
+
+  // What the menu items, the command chooser and the parameter dialog act on:
+  // `EventCategory`, the entry selected in its owner list and the row
+  // selected in its row list.
+  EventSpot CurrentSpot() const;
+  // The line at CurrentSpot, or null when it has none.
+  const ByteSet* CurrentLine() const;
+  // Inserts `command` at CurrentSpot by `EventInsertMode` and redisplays;
+  // false when nothing was inserted (a full list says so).
+  bool InsertEventCommand(const ByteSet& command);
+  // Replaces the line at CurrentSpot and redisplays.
+  bool ReplaceEventLine(const ByteSet& command);
+  // Rewrites the row texts of the category's lists; the selections stay.
+  void RedisplayCategory(int category);
+
+ protected:
+  // Right button on an event row list: pressing selects the row under the
+  // cursor, releasing opens 事件菜单.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildStagePage(QWidget* page);
+  void BuildOwnActionPage(QWidget* page);
+  void BuildEnemyActionPage(QWidget* page);
+  void BuildPersuasionPage(QWidget* page);
+  void BuildMapEventPage(QWidget* page);
+  void BuildStoryPage(QWidget* page);
+  void BuildEventMenu();
+  QListWidget* AddRowList(QWidget* parent, const char* name, int category);
+
+  void InitEventEditor();
+  void SelectEventStage();
+  void SelectOwnAction();
+  void SelectEnemyAction();
+  void SelectPersuasionEntry();
+  void SelectMapEvent();
+  void PageChanged(int page);
+
+  // Row texts of the lists, in place.
+  void FillStageEventLists();
+  void FillOwnActionEvents();
+  void FillEnemyActionEvents();
+  void FillSurrenderEvents();
+  void FillMapEvents();
+  void FillRowList(int category);
+  // Off, no selection, fill, row 0, on: what choosing another entry does.
+  void RefillFromTop(int category);
+
+  // Names, texts, persuasion records and story texts.
+  void StageTitleEdited();
+  void VictoryTextEdited();
+  void ActionNameEdited(int category);
+  void StorePersuasionRecord();
+  int StorySegment() const;
+  void FillStoryDialogueList();
+  void SelectStorySegment();
+  void SelectStoryText();
+  void EditStoryText();
+  void WriteStoryBox(const GbkText& text);
+  void AddStoryTextClicked();
+  void AddStageClicked();
+  void AddActionClicked(int category);
+
+  // 事件菜单.
+  void SelectRowUnderCursor(int category, QPoint position);
+  void ShowEventMenu(int category);
+  void InsertItem(int mode);
+  void CopyItem(bool all);
+  void CutItem();
+  void PasteItem();
+  void PasteAllItem();
+  void DeleteItem();
+  void ClearItem();
+
+  void EventEditorOk();
+  void CancelClicked();
+
+  QListWidget* OwnerList(int category) const;
+  QListWidget* RowList(int category) const;
+
+  AppState& state_;
+  QTabWidget* tab_ = nullptr;
+  QListWidget* stageList_ = nullptr;
+  QListWidget* ownActionList_ = nullptr;
+  QListWidget* enemyActionList_ = nullptr;
+  QListWidget* persuasionList_ = nullptr;
+  QListWidget* mapEventList_ = nullptr;
+  QListWidget* storyList_ = nullptr;
+  std::array<QListWidget*, kEventCategories> rowLists_{};
+  QLineEdit* stageTitle_ = nullptr;
+  QPlainTextEdit* victoryText_ = nullptr;
+  QLineEdit* ownActionName_ = nullptr;
+  QLineEdit* enemyActionName_ = nullptr;
+  QLineEdit* mapEventName_ = nullptr;
+  QComboBox* persuasionStage_ = nullptr;
+  QComboBox* persuader_ = nullptr;
+  QComboBox* persuaded_ = nullptr;
+  QComboBox* storySegment_ = nullptr;
+  QPlainTextEdit* storyText_ = nullptr;
+  QLabel* titlePicture_ = nullptr;
+  QMenu* eventMenu_ = nullptr;
+  QAction* editItem_ = nullptr;
+  QAction* pasteItem_ = nullptr;
+  QAction* pasteAllItem_ = nullptr;
+};
+
+// 剧情事件: decodes the dialogue texts of the image again, then runs the
+// editor modally over `parent`. True when it closed with 确定.
+bool OpenEventEditorMenu(AppState& state, QWidget* parent);
+
+}  // namespace zarq
