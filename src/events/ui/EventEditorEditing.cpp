@@ -16,41 +16,30 @@
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-namespace {
-
-// A box's text goes into its table only when the user changed it: a text set
-// from code shows what the table holds (also a text the box cannot show,
-// which then reads as empty), and a character without a GBK code is never stored.
-std::optional<GbkText> EditedLine(const QLineEdit* box, const GbkText& stored) {
-  if (box->text() == FromGbk(stored)) return std::nullopt;
-  return ToGbk(box->text());
-}
-
-std::optional<GbkText> EditedBox(const QPlainTextEdit* box, const GbkText& stored) {
-  if (box->toPlainText() == ToBoxText(stored)) return std::nullopt;
-  return FromBoxText(box->toPlainText());
-}
-
-}  // namespace
 
 // Names and texts
 
 void EventEditorWindow::StageTitleEdited() {
+  if (showingEntry_) return;
   const int s = stageList_->currentRow() + 1;
   if (!state_.Stages.has(s) || !state_.StageTitles.has(s)) return;
-  const std::optional<GbkText> title = EditedLine(stageTitle_, state_.StageTitles[s]);
+  // A character without a GBK code is never stored.
+  const std::optional<GbkText> title = ToGbk(stageTitle_->text());
   if (!title) return;
   state_.StageTitles[s] = *title;
   stageList_->item(s - 1)->setText(FromGbk(EntryRowText(s, *title)));
 }
 
 void EventEditorWindow::VictoryTextEdited() {
+  if (showingEntry_) return;
   const int s = stageList_->currentRow() + 1;
   if (!state_.Stages.has(s) || !state_.VictoryTexts.has(s)) return;
-  if (const std::optional<GbkText> text = EditedBox(victoryText_, state_.VictoryTexts[s])) state_.VictoryTexts[s] = *text;
+  const std::optional<GbkText> text = FromBoxText(victoryText_->toPlainText());
+  if (text) state_.VictoryTexts[s] = *text;
 }
 
 void EventEditorWindow::ActionNameEdited(int category) {
+  if (showingEntry_) return;
   QLineEdit* box = category == kOwnActionEventsCategory    ? ownActionName_
                    : category == kEnemyActionEventsCategory ? enemyActionName_
                                                             : mapEventName_;
@@ -60,7 +49,7 @@ void EventEditorWindow::ActionNameEdited(int category) {
   QListWidget* list = OwnerList(category);
   const int s = list->currentRow() + 1;
   if (!list->item(s - 1) || !names.has(s)) return;
-  const std::optional<GbkText> name = EditedLine(box, names[s]);
+  const std::optional<GbkText> name = ToGbk(box->text());
   if (!name) return;
   names[s] = *name;
   list->item(s - 1)->setText(FromGbk(EntryRowText(s, *name)));

@@ -495,18 +495,31 @@ void EventEditorWindow::RefillFromTop(int category) {
   }
 }
 
+// The change handlers still run, as for any text set from code, and see the flag.
+void EventEditorWindow::ShowEntryText(QLineEdit* box, const QString& text) {
+  showingEntry_ = true;
+  SetEditText(box, text);
+  showingEntry_ = false;
+}
+
+void EventEditorWindow::ShowEntryText(QPlainTextEdit* box, const QString& text) {
+  showingEntry_ = true;
+  box->setPlainText(text);
+  showingEntry_ = false;
+}
+
 void EventEditorWindow::SelectEventStage() {
   const int s = stageList_->currentRow() + 1;
-  SetEditText(stageTitle_, state_.StageTitles.has(s) && state_.Stages.has(s) ? FromGbk(state_.StageTitles[s]) : QString());
-  victoryText_->setPlainText(state_.VictoryTexts.has(s) && state_.Stages.has(s) ? ToBoxText(state_.VictoryTexts[s])
-                                                                                 : QString());
+  ShowEntryText(stageTitle_, state_.StageTitles.has(s) && state_.Stages.has(s) ? FromGbk(state_.StageTitles[s]) : QString());
+  ShowEntryText(victoryText_, state_.VictoryTexts.has(s) && state_.Stages.has(s) ? ToBoxText(state_.VictoryTexts[s])
+                                                                                  : QString());
   RefillFromTop(kInterfaceEventsCategory);
   titlePicture_->setPixmap(state_.Stages.has(s) ? PixmapFromPicture(state_.Stages[s].Title.Bitmap) : QPixmap());
 }
 
 void EventEditorWindow::SelectOwnAction() {
   const int s = ownActionList_->currentRow() + 1;
-  SetEditText(ownActionName_, ownActionList_->item(s - 1) && state_.OwnActionNames.has(s)
+  ShowEntryText(ownActionName_, ownActionList_->item(s - 1) && state_.OwnActionNames.has(s)
                                   ? FromGbk(state_.OwnActionNames[s])
                                   : QString());
   RefillFromTop(kOwnActionEventsCategory);
@@ -514,7 +527,7 @@ void EventEditorWindow::SelectOwnAction() {
 
 void EventEditorWindow::SelectEnemyAction() {
   const int s = enemyActionList_->currentRow() + 1;
-  SetEditText(enemyActionName_, enemyActionList_->item(s - 1) && state_.EnemyActionNames.has(s)
+  ShowEntryText(enemyActionName_, enemyActionList_->item(s - 1) && state_.EnemyActionNames.has(s)
                                     ? FromGbk(state_.EnemyActionNames[s])
                                     : QString());
   RefillFromTop(kEnemyActionEventsCategory);
@@ -530,7 +543,7 @@ void EventEditorWindow::SelectPersuasionEntry() {
 
 void EventEditorWindow::SelectMapEvent() {
   const int s = mapEventList_->currentRow() + 1;
-  SetEditText(mapEventName_, mapEventList_->item(s - 1) && state_.MapEventNames.has(s)
+  ShowEntryText(mapEventName_, mapEventList_->item(s - 1) && state_.MapEventNames.has(s)
                                  ? FromGbk(state_.MapEventNames[s])
                                  : QString());
   RefillFromTop(kMapEventsCategory);

@@ -108,7 +108,13 @@ class EventEditorWindow : public QDialog {
   QListWidget* OwnerList(int category) const;
   QListWidget* RowList(int category) const;
 
+  // Writes the name and text boxes of the selected entries, which then store nothing.
+  void ShowEntryText(QLineEdit* box, const QString& text);
+  void ShowEntryText(QPlainTextEdit* box, const QString& text);
+
   AppState& state_;
+  // Set while the program itself writes a name or text box.
+  bool showingEntry_ = false;
   QTabWidget* tab_ = nullptr;
   QListWidget* stageList_ = nullptr;
   QListWidget* ownActionList_ = nullptr;
