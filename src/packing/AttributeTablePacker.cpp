@@ -11,7 +11,7 @@ namespace zarq {
 namespace {
 
 constexpr int kSpiritCosts = 0x9C34;  // bank 14
-constexpr int kSpiritCostCount = 19;
+constexpr std::size_t kSpiritCostCount = 19;
 constexpr int kLevelCountByte = 0x8CFC;
 constexpr int kRangeRows = 5;
 constexpr int kMaxExperienceRows = 256;  // the count byte holds rows - 1
@@ -85,8 +85,8 @@ ByteSet WeaponAttributeEntry(const WeaponStats& s) {
 
 ByteSet RobotPictureEntry(const RobotPicture& p) {
   const std::uint8_t code = EntryKindCode(p);
-  ByteSet entry = {code,       p.Colour1, p.Colour2,         p.Colour3,        p.Colour4,
-                   p.Colour5,  p.Colour6, p.FragmentAddress, p.PictureAddress1};
+  ByteSet entry = {code,      p.Colour1, p.Colour2,         p.Colour3,        p.Colour4,
+                   p.Colour5, p.Colour6, p.FragmentAddress, p.PictureAddress1};
   // The big kinds, as the loader reads them, have a second picture address.
   if (RobotKindFromCode(code) >= 2) entry.push_back(p.PictureAddress2);
   return entry;
@@ -111,38 +111,43 @@ int SaveAttributeTables(AppState& s) {
     bank.Table({.at = TableAt::Chained(0x800C), .slot0 = Slot0::Zero, .overflow = kPictures}, robots,
                [&](int i) { return RobotPictureEntry(s.Robots[i].Picture); });
 
-    // Indexed by robot number through the low and high byte of two reads.
+    // Robot k's pair at W + 2k, read through two operands for each of its bytes.
     bank.Array({.head = {0, 0},
                 .stride = 2,
                 .patches = {{0x82A1, 0}, {0x82A7, 1}, {0x82B2, 256}, {0x82B8, 257}},
                 .overflow = kWeaponSets},
-               robots, [&](int i) { return ByteSet{s.Robots[i].Weapons.Weapon1, s.Robots[i].Weapons.Weapon2}; });
+               robots, [&](int i) {
+                 return ByteSet{s.Robots[i].Weapons.Weapon1, s.Robots[i].Weapons.Weapon2};
+               });
 
     // The game reads five rows; missing ones are zeros.
     bank.Array({.stride = 16, .patches = {{0x8A76, 0}, {0x8C3D, 0}}, .overflow = kRange}, kRangeRows,
                [&](int i) { return s.RangeCorrection.has(i) ? s.RangeCorrection[i] : ByteSet(); });
 
     const int rows = s.Experience.size();
-    if (rows < 1 || rows > kMaxExperienceRows) BankPacker::Refuse(kExperience, std::min(rows + 1, kMaxExperienceRows + 1));
+    if (rows < 1 || rows > kMaxExperienceRows)
+      BankPacker::Refuse(kExperience, std::min(rows + 1, kMaxExperienceRows + 1));
     const ByteSet rowsAt = Word(bank.Cursor() + 8);
     ByteSet head;
     for (int k = 0; k < 4; ++k) head.insert(head.end(), rowsAt.begin(), rowsAt.end());
-    bank.Array({.head = head,
-                .stride = 2,
-                .patches = {{0x83DD, 0}, {0x83E2, 1}, {0x8CEF, 0}, {0x8CF4, 1},
-                            {0x92F6, 0}, {0x92FB, 1}, {0x9648, 0}, {0x964D, 1}},
-                .overflow = kExperience},
-               rows, [&](int i) { return Word(s.Experience[i]); });
-    // One byte: the loader reads only it, and $8CFD belongs to the code behind it.
+    bank.Array(
+        {.head = head,
+         .stride = 2,
+         .patches =
+             {{0x83DD, 0}, {0x83E2, 1}, {0x8CEF, 0}, {0x8CF4, 1}, {0x92F6, 0}, {0x92FB, 1}, {0x9648, 0}, {0x964D, 1}},
+         .overflow = kExperience},
+        rows, [&](int i) { return Word(s.Experience[i]); });
+    // One byte: the loader reads only it, and $8CFD keeps the game's byte.
     bank.PutFixed(kLevelCountByte, {Low(rows - 1)});
 
     bank.Fill(FillEnd::ElementEnd);
     bank.Commit();
 
     BankPacker bank14(s.RomBanks[14]);
-    const ByteSet& costs = s.SpiritCosts;
     // Never more than the 19 costs: the bytes behind them are the game's.
-    bank14.PutFixed(kSpiritCosts, ByteSet(costs.begin(), costs.begin() + std::min<long>(costs.size(), kSpiritCostCount)));
+    ByteSet costs = s.SpiritCosts;
+    if (costs.size() > kSpiritCostCount) costs.resize(kSpiritCostCount);
+    bank14.PutFixed(kSpiritCosts, costs);
     bank14.Commit();
   });
 }

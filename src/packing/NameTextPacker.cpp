@@ -9,9 +9,11 @@
 namespace zarq {
 namespace {
 
+constexpr int kNameTablesStart = 0x8D4A;  // the main area ...
+constexpr int kNameTablesLimit = 0xA91B;  // ... and the first address it must not reach
+constexpr int kVictoryArea1 = 0xAE24;     // victory texts first go here ...
+constexpr int kVictoryArea1End = 0xB187;  // ... up to $B186; the rest is the game's
 constexpr int kRoutineAt = 0x86AC;
-constexpr int kEnemyMusicOperand = 0x86B2;
-constexpr int kOwnMusicOperand = 0x86BC;
 constexpr int kStageTableWord = 0x8016;  // the victory pointers lie 32 bytes behind its address
 constexpr int kVictoryTexts = 32;
 
@@ -32,18 +34,20 @@ bool Overlaps(int from, int to, int areaFrom, int areaTo) { return from < areaTo
 }  // namespace
 
 ByteSet BattleMusicRoutine(int enemyArray, int ownArray) {
-  ByteSet r = {0xA6, 0xE6,                                             // LDX $E6
-               0xBC, 0x37, 0x75,                                       // LDY $7537,X
-               0xB9, Low(enemyArray), Low(enemyArray >> 8),            // LDA enemy,Y
-               0xD0, 0x0C,                                             // BNE $86C2
-               0xA6, 0xE5,                                             // LDX $E5
-               0xBC, 0x37, 0x75,                                       // LDY $7537,X
-               0xB9, Low(ownArray),   Low(ownArray >> 8),              // LDA own,Y
-               0xD0, 0x02,                                             // BNE $86C2
-               0xA9, 0x85,                                             // LDA #$85: both 0, the default music
-               0x85, 0x4C,                                             // STA $4C
-               0xA9, 0x01,                                             // LDA #$01
-               0x4C, 0xEA, 0xC0};                                      // JMP $C0EA
+  // clang-format off
+  ByteSet r = {0xA6, 0xE6,                                   // LDX $E6
+               0xBC, 0x37, 0x75,                             // LDY $7537,X
+               0xB9, Low(enemyArray), Low(enemyArray >> 8),  // LDA enemy,Y
+               0xD0, 0x0C,                                   // BNE $86C2
+               0xA6, 0xE5,                                   // LDX $E5
+               0xBC, 0x37, 0x75,                             // LDY $7537,X
+               0xB9, Low(ownArray), Low(ownArray >> 8),      // LDA own,Y
+               0xD0, 0x02,                                   // BNE $86C2
+               0xA9, 0x85,                                   // LDA #$85: both 0, the default music
+               0x85, 0x4C,                                   // STA $4C
+               0xA9, 0x01,                                   // LDA #$01
+               0x4C, 0xEA, 0xC0};                            // JMP $C0EA
+  // clang-format on
   r.resize(38, 0x00);
   return r;
 }
@@ -74,7 +78,6 @@ int SaveNameAndTextTables(AppState& s) {
     const int persons = s.Persons.size();
 
     bank.PutWordFixed(0x8002, kNameTablesStart);
-    bank.PutFixed(kRoutineAt, BattleMusicRoutine(0x9A40, 0x9B40));
 
     bank.Table({.at = TableAt::Header(0x8002), .limit = kNameTablesLimit, .overflow = kItems}, s.Items.size(),
                [&](int i) { return encode(s.Items[i].Name); });
@@ -100,16 +103,16 @@ int SaveNameAndTextTables(AppState& s) {
     }
     battleTable.End();
 
-    bank.Table({.at = TableAt::Chained(0x8008), .slot0 = Slot0::Zero, .limit = kNameTablesLimit, .overflow = kRobotNames},
-               s.Robots.size(), [&](int i) { return encode(s.Robots[i].Name); });
+    bank.Table(
+        {.at = TableAt::Chained(0x8008), .slot0 = Slot0::Zero, .limit = kNameTablesLimit, .overflow = kRobotNames},
+        s.Robots.size(), [&](int i) { return encode(s.Robots[i].Name); });
 
     // Weapon 0's slot points at its own text AF FF behind the slots, which
     // no weapon shares.
     PointerTable weaponTable = bank.BeginTable(
         {.at = TableAt::Chained(0x800A), .slot0 = Slot0::Kept, .limit = kNameTablesLimit, .overflow = kWeaponNames},
         s.Weapons.size());
-    bank.PutWord(weaponTable.Address(), bank.Cursor(), kWeaponNames);
-    bank.Append({0xAF, 0xFF}, kNameTablesLimit, kWeaponNames, 1);
+    bank.PutWord(weaponTable.Address(), bank.Append({0xAF, 0xFF}, kNameTablesLimit, kWeaponNames, 1), kWeaponNames);
     for (int i = 1; i <= s.Weapons.size(); ++i) weaponTable.Add(encode(s.Weapons[i].Name));
     weaponTable.End();
 
@@ -126,8 +129,7 @@ int SaveNameAndTextTables(AppState& s) {
     // The two music arrays overlap by one byte: the enemy array's entry n is
     // the own array's entry 0. Each person is checked before its bytes.
     const int enemy = bank.Cursor(), own = enemy + persons;
-    bank.PutWordFixed(kEnemyMusicOperand, enemy);
-    bank.PutWordFixed(kOwnMusicOperand, own);
+    bank.PutFixed(kRoutineAt, BattleMusicRoutine(enemy, own));
     bank.Put(enemy, {0x00}, kMusic);
     for (int i = 1; i <= persons; ++i) {
       if (own + i >= kNameTablesLimit) BankPacker::Refuse(kMusic, i);
@@ -150,7 +152,8 @@ int SaveNameAndTextTables(AppState& s) {
     bank.SetCursor(kVictoryArea1);
     bool inArea2 = false;
     for (int stage = 1; stage <= kVictoryTexts; ++stage) {
-      const ByteSet entry = VictoryTextEntry(s.FontTable, s.VictoryTexts.has(stage) ? s.VictoryTexts[stage] : GbkText());
+      const ByteSet entry =
+          VictoryTextEntry(s.FontTable, s.VictoryTexts.has(stage) ? s.VictoryTexts[stage] : GbkText());
       int pointer = 0;
       if (const auto shared = victory.Find(entry)) {
         pointer = *shared;

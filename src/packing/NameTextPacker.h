@@ -10,12 +10,6 @@ namespace zarq {
 
 struct AppState;
 
-// Where the text area lies (CPU addresses of bank 3).
-inline constexpr int kNameTablesStart = 0x8D4A;  // the main area
-inline constexpr int kNameTablesLimit = 0xA91B;  // first address it must not reach
-inline constexpr int kVictoryArea1 = 0xAE24;     // victory texts first go here ...
-inline constexpr int kVictoryArea1End = 0xB187;  // ... up to $B186; the rest is the game's
-
 // The routine at $86AC that picks a person's battle music from the two
 // arrays, with their addresses as operands.
 ByteSet BattleMusicRoutine(int enemyArray, int ownArray);

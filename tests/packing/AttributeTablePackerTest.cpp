@@ -136,7 +136,8 @@ TEST(AttributeEntries, PersonBonusesFollowTheirFlags) {
 
 TEST(AttributeEntries, PortraitPutsTheBanksBeforeTheAddresses) {
   PersonPortrait p;
-  p.Colour1 = 1, p.Colour2 = 2, p.Colour3 = 3, p.BackBank = 4, p.BackAddress = 0xC5, p.FrontBank = 6, p.FrontAddress = 0x87;
+  p.Colour1 = 1, p.Colour2 = 2, p.Colour3 = 3, p.BackBank = 4, p.BackAddress = 0xC5, p.FrontBank = 6,
+  p.FrontAddress = 0x87;
   EXPECT_EQ(PortraitEntry(p), (ByteSet{1, 2, 3, 4, 6, 0xC5, 0x87}));
 }
 
@@ -171,8 +172,8 @@ TEST(AttributeEntries, WeaponRangeAndSkillShareTheFirstByte) {
     int range, skill;
     std::uint8_t first;
   };
-  for (const Case c : {Case{1, 3, 0xE0}, Case{5, 1, 0x14}, Case{16, 4, 0xFF}, Case{2, 2, 0x21}, Case{3, 9, 0x02},
-                       Case{1, 0, 0x00}}) {
+  for (const Case c :
+       {Case{1, 3, 0xE0}, Case{5, 1, 0x14}, Case{16, 4, 0xFF}, Case{2, 2, 0x21}, Case{3, 9, 0x02}, Case{1, 0, 0x00}}) {
     WeaponStats s;
     s.Range = static_cast<std::uint8_t>(c.range);
     s.Skill = static_cast<std::uint8_t>(c.skill);
@@ -227,7 +228,8 @@ TEST_F(AttributePackerTest, LaysTheTablesOutOneBehindTheOther) {
   EXPECT_EQ(l.weapons, l.robots + 8 + 3 * 16);
   EXPECT_EQ(l.growth, l.weapons + 6 + 2 * 6);
   EXPECT_EQ(b.Word(l.growth), l.growth + 6);
-  EXPECT_EQ(b.Read(l.growth + 6, 12), (ByteSet{0x10, 0x11, 0x12, 0x13, 0x20, 0x21, 0x22, 0x23, 0x24, 0x30, 0x31, 0x32}));
+  EXPECT_EQ(b.Read(l.growth + 6, 12),
+            (ByteSet{0x10, 0x11, 0x12, 0x13, 0x20, 0x21, 0x22, 0x23, 0x24, 0x30, 0x31, 0x32}));
   EXPECT_EQ(l.pictures, l.growth + 6 + 12);
   EXPECT_EQ(b.Read(b.Word(l.pictures + 4), 10), (ByteSet{0xA0, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
 
@@ -265,11 +267,10 @@ TEST_F(AttributePackerTest, LaysTheTablesOutOneBehindTheOther) {
   EXPECT_EQ(l.end, e + 16);
   EXPECT_EQ(b.Read(l.end, 0xBFFF - l.end), ByteSet(static_cast<std::size_t>(0xBFFF - l.end), 0));
   EXPECT_EQ(b.Get(0xBFFF), before.RomBanks[2].Get(0xBFFF));
-  const std::set<int> written = {0x8002, 0x8003, 0x8004, 0x8005, 0x8006, 0x8007, 0x8008, 0x8009, 0x800A, 0x800B,
-                                 0x800C, 0x800D, 0x82A1, 0x82A2, 0x82A7, 0x82A8, 0x82B2, 0x82B3, 0x82B8, 0x82B9,
-                                 0x83DD, 0x83DE, 0x83E2, 0x83E3, 0x8A76, 0x8A77, 0x8C3D, 0x8C3E, 0x8CEF, 0x8CF0,
-                                 0x8CF4, 0x8CF5, 0x8CFC, 0x92F6, 0x92F7, 0x92FB, 0x92FC, 0x9648, 0x9649, 0x964D,
-                                 0x964E};
+  const std::set<int> written = {0x8002, 0x8003, 0x8004, 0x8005, 0x8006, 0x8007, 0x8008, 0x8009, 0x800A, 0x800B, 0x800C,
+                                 0x800D, 0x82A1, 0x82A2, 0x82A7, 0x82A8, 0x82B2, 0x82B3, 0x82B8, 0x82B9, 0x83DD, 0x83DE,
+                                 0x83E2, 0x83E3, 0x8A76, 0x8A77, 0x8C3D, 0x8C3E, 0x8CEF, 0x8CF0, 0x8CF4, 0x8CF5, 0x8CFC,
+                                 0x92F6, 0x92F7, 0x92FB, 0x92FC, 0x9648, 0x9649, 0x964D, 0x964E};
   for (int a = RomBank::kBase; a < kLowest; ++a)
     if (!written.count(a)) {
       ASSERT_EQ(b.Get(a), before.RomBanks[2].Get(a)) << std::hex << a;

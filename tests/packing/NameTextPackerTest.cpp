@@ -121,8 +121,8 @@ TEST(NameTextEntries, BattleMusicRoutine) {
 TEST(NameTextEntries, LimitListsCloseOnlyTheLastThreeFields) {
   PersonDialogue d;
   EXPECT_EQ(BattleDialogueLimitEntry(d), (ByteSet{0xFF, 0xFF, 0xFF}));
-  ByteSet* refs[] = {&d.DefenceSuccess, &d.Undamaged,   &d.LightDamage,   &d.ModerateDamage,
-                     &d.HeavyDamage,    &d.ShotDown,    &d.AttackBlocked, &d.CannotCounter};
+  ByteSet* refs[] = {&d.DefenceSuccess, &d.Undamaged, &d.LightDamage,   &d.ModerateDamage,
+                     &d.HeavyDamage,    &d.ShotDown,  &d.AttackBlocked, &d.CannotCounter};
   ByteSet want;
   for (int i = 0; i < 8; ++i) {
     *refs[i] = {static_cast<std::uint8_t>(0x20 + i), static_cast<std::uint8_t>(i)};
@@ -252,7 +252,8 @@ TEST_F(NamePackerTest, EveryBlockOverflowsWithItsOwnMessage) {
       {[&](AppState& a) { a.Robots[2].Name = tooLong; }, Why("机体名称", 2, "个机体后面的数据")},
       {[&](AppState& a) { a.Weapons[1].Name = tooLong; }, Why("武器名称", 1, "个武器后面的数据")},
       {[&](AppState& a) { a.SystemTexts[2] = tooLong; }, Why("系统文字", 2, "个后面的数据")},
-      {[&](AppState& a) { a.Persons[3].Dialogue.SecondAttack = ByteSet(8000, 1); }, Why("战斗对话限制", 3, "个人物后面的数据")},
+      {[&](AppState& a) { a.Persons[3].Dialogue.SecondAttack = ByteSet(8000, 1); },
+       Why("战斗对话限制", 3, "个人物后面的数据")},
       {[&](AppState& a) { a.Items.resize(256); }, Why("道具名称", 256, "个道具后面数据")},
       {[&](AppState& a) { a.Persons.resize(256); }, Why("人物名称", 256, "个人物后面的数据")},
       {[&](AppState& a) { a.Weapons.resize(256); }, Why("武器名称", 256, "个武器后面的数据")},

@@ -27,7 +27,8 @@ ByteSet Name(std::initializer_list<ByteSet> parts) { return Cat({Cat(parts), {0x
 
 ByteSet References(std::uint8_t seed) {
   ByteSet refs;
-  for (int i = 0; i < 8; ++i) refs.insert(refs.end(), {static_cast<std::uint8_t>(seed + i), static_cast<std::uint8_t>(i)});
+  for (int i = 0; i < 8; ++i)
+    refs.insert(refs.end(), {static_cast<std::uint8_t>(seed + i), static_cast<std::uint8_t>(i)});
   return refs;
 }
 
@@ -44,23 +45,28 @@ RecordImageSpec RecordImageSpec::Sample() {
   hpOnly[5] |= 0x05;  // flag bits the editor does not use
   const ByteSet dialogue = TestPerson::DialogueList(References(0x10), {1, 2, 3, 4}, {}, {5, 6, 7, 8, 9, 10, 11, 12});
 
+  auto person = [](ByteSet attributes, ByteSet name, ByteSet battleName, ByteSet portrait, ByteSet dialogue,
+                   std::uint8_t enemyMusic, std::uint8_t ownMusic) {
+    return TestPerson{attributes, name, battleName, portrait, dialogue, enemyMusic, ownMusic};
+  };
   u.persons = {
       // The battle name is the name.
-      {allBonuses, Name({Letters("AB"), jia}), Name({Letters("AB"), jia}), {0x16, 0x27, 0x30, 4, 6, 0xC0, 0x80},
-       dialogue, 0x90, 0x91},
-      {hpOnly, Name({Letters("CD")}), Name({Letters("C")}), {1, 2, 3, 8, 10, 0xD0, 0x90},
-       TestPerson::DialogueList(References(0x20)), 0x92, 0},
+      person(allBonuses, Name({Letters("AB"), jia}), Name({Letters("AB"), jia}), {0x16, 0x27, 0x30, 4, 6, 0xC0, 0x80},
+             dialogue, 0x90, 0x91),
+      person(hpOnly, Name({Letters("CD")}), Name({Letters("C")}), {1, 2, 3, 8, 10, 0xD0, 0x90},
+             TestPerson::DialogueList(References(0x20)), 0x92, 0),
       // The name of person 1 again, as name and battle name.
-      {TestPerson::PersonAttributes(7), Name({Letters("AB"), jia}), Name({Letters("AB"), jia}),
-       {5, 5, 5, 12, 14, 0xC4, 0x88}, TestPerson::DialogueList(References(0x30), {}, {9, 9, 9, 9}), 0, 0x93},
+      person(TestPerson::PersonAttributes(7), Name({Letters("AB"), jia}), Name({Letters("AB"), jia}),
+             {5, 5, 5, 12, 14, 0xC4, 0x88}, TestPerson::DialogueList(References(0x30), {}, {9, 9, 9, 9}), 0, 0x93),
       // Person 1's attributes and dialogue limits with another portrait.
-      {allBonuses, Name({yi, ding}), Name({Letters("E"), yi}), {9, 9, 9, 16, 18, 0xE0, 0xA0}, dialogue, 0x94, 0x95},
+      person(allBonuses, Name({yi, ding}), Name({Letters("E"), yi}), {9, 9, 9, 16, 18, 0xE0, 0xA0}, dialogue, 0x94,
+             0x95),
       // A battle name equal to person 2's battle name.
-      {TestPerson::PersonAttributes(1, 1, {1, 1, 1}, 0, 6), Name({Letters("FG")}), Name({Letters("C")}),
-       {0x0F, 0x10, 0x20, 20, 22, 0xC8, 0x84}, TestPerson::DialogueList(References(0x40)), 0, 0},
-      {TestPerson::PersonAttributes(2, 2, {2, 2, 2}, 0, 0, 7, 0, 0), Name({Letters("HI"), ding}),
-       Name({Letters("HIJ")}), {0x01, 0x11, 0x21, 24, 26, 0xCC, 0x8C}, TestPerson::DialogueList(References(0x50)),
-       0x96, 0x97},
+      person(TestPerson::PersonAttributes(1, 1, {1, 1, 1}, 0, 6), Name({Letters("FG")}), Name({Letters("C")}),
+             {0x0F, 0x10, 0x20, 20, 22, 0xC8, 0x84}, TestPerson::DialogueList(References(0x40)), 0, 0),
+      person(TestPerson::PersonAttributes(2, 2, {2, 2, 2}, 0, 0, 7, 0, 0), Name({Letters("HI"), ding}),
+             Name({Letters("HIJ")}), {0x01, 0x11, 0x21, 24, 26, 0xCC, 0x8C},
+             TestPerson::DialogueList(References(0x50)), 0x96, 0x97),
   };
 
   u.weapons = {
@@ -85,8 +91,7 @@ RecordImageSpec RecordImageSpec::Sample() {
   };
 
   TableImage& t = spec.tables = TableImage::Sample(spec.stages);
-  for (int k = 0; k < 24; ++k)
-    t.ItemNames[k] = Cat({{static_cast<std::uint8_t>(0x80 + k)}, k % 3 == 0 ? jia : yi});
+  for (int k = 0; k < 24; ++k) t.ItemNames[k] = Cat({{static_cast<std::uint8_t>(0x80 + k)}, k % 3 == 0 ? jia : yi});
   return spec;
 }
 
