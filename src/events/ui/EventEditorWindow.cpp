@@ -21,6 +21,7 @@
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"
 #include "packing/DialoguePackers.h"
+#include "packing/NameTextPacker.h"
 #include "platform/Platform.h"
 #include "text/DialogueReader.h"
 #include "text/ui/BoxText.h"
@@ -565,6 +566,7 @@ void EventEditorWindow::EventEditorOk() {
   SaveStorySegment09(state_);
   SaveStorySegment0A(state_);
   SaveStory0BAndSystem0F(state_);
+  SaveNameAndTextTables(state_);
   accept();
 }
 

@@ -48,20 +48,13 @@ inline std::unique_ptr<AppState> EditorState() {
   return s;
 }
 
-struct EventEditorFixture : ::testing::Test {
-  ScriptedScope s;
-  std::unique_ptr<AppState> state = EditorState();
-  std::unique_ptr<EventEditorWindow> editor;
-
-  void Open() {
-    editor = std::make_unique<EventEditorWindow>(*state);
-    editor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
-  }
+// The controls of an open editor, by name.
+struct EditorControls {
+  EventEditorWindow* window = nullptr;
 
   template <typename W = QWidget>
   W* Find(const char* name) {
-    W* w = editor->findChild<W*>(U(name));
+    W* w = window->findChild<W*>(U(name));
     EXPECT_TRUE(w) << name;
     return w;
   }
@@ -101,6 +94,19 @@ struct EventEditorFixture : ::testing::Test {
     ASSERT_TRUE(EventMenu()->isVisible()) << list << " " << row;
     Item(item)->trigger();
     EventMenu()->hide();
+  }
+};
+
+struct EventEditorFixture : ::testing::Test, EditorControls {
+  ScriptedScope s;
+  std::unique_ptr<AppState> state = EditorState();
+  std::unique_ptr<EventEditorWindow> editor;
+
+  void Open() {
+    editor = std::make_unique<EventEditorWindow>(*state);
+    window = editor.get();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
   }
 };
 

@@ -1,0 +1,164 @@
+// 剧情事件 on a whole synthetic image: edits made in the editor and packed by
+// its 确定 are there after 保存 and opening the file again, and nothing else
+// of the file moves.
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "EventEditorTestFixture.h"
+#include "TestImageDialogue.h"
+#include "TestImagePacking.h"
+#include "mapedit/ui/MainWindow.h"
+
+using namespace zarq;
+using test::U;
+
+namespace {
+
+struct EventEditorRoundTrip : ::testing::Test {
+  test::ScriptedScope s;
+  test::TempDir dir;
+  std::string config = (dir / "默认配置文件").string();
+  std::string path = (dir / "game.nes").string();
+  std::unique_ptr<AppState> state = InitGlobals();
+  std::unique_ptr<MainWindow> main;
+
+  EventEditorRoundTrip() {
+    test::TestImage image = test::MakeFullImage(test::FullImageSpec::Standard(4));
+    test::PutDialogues(image, test::SampleDialogues());
+    const test::TestFont font = test::SampleFont();
+    font.ApplyTo(image);
+    image.WriteFile(path);
+    test::WriteTestConfig(config);
+    font.WriteFontMap(config);
+    state->VersionText = "V2.1";
+    main = std::make_unique<MainWindow>(*state);
+    main->SetConfigFolder(config);
+    main->LoadRom(path);
+  }
+
+  QAction* MenuItem(const char* name) {
+    for (QAction* a : main->findChildren<QAction*>(U(name)))
+      if (!a->menu()) return a;
+    ADD_FAILURE() << name;
+    return nullptr;
+  }
+
+  // 剧情事件; `work` runs on the open editor, which then gets `button` pressed.
+  void WithEditor(const std::function<void(test::EditorControls&)>& work, const char* button = "按钮1") {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      test::EditorControls editor;
+      editor.window = qobject_cast<EventEditorWindow*>(QApplication::activeModalWidget());
+      if (!editor.window) {
+        ADD_FAILURE() << "no editor";
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        return;
+      }
+      work(editor);
+      ran = true;
+      editor.Click(button);
+    });
+    MenuItem("剧情事件")->trigger();
+    EXPECT_TRUE(ran);
+  }
+
+  ByteSet SaveAndRead() {
+    MenuItem("保存")->trigger();
+    return test::ReadBytes(path);
+  }
+};
+
+// The file offsets at which two images differ.
+std::vector<std::size_t> Differences(const ByteSet& a, const ByteSet& b) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) out.push_back(i);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(EventEditorRoundTrip, APastedLineIsThereAfterSavingAndOpeningAndNothingElseChanged) {
+  // First the editor's own layout of the banks, without an edit.
+  WithEditor([](test::EditorControls&) {});
+  const ByteSet packed = SaveAndRead();
+  ASSERT_TRUE(s.ui.messages.empty()) << s.ui.messages[0].text;
+  main->LoadRom(path);
+  const EventScriptSet read = state->EventScripts;
+  ASSERT_EQ(read.OwnActionEvents[1][1], (ByteSet{0x03, 1}));
+  ASSERT_EQ(read.OwnActionEvents[2][1], (ByteSet{0x03, 2}));
+
+  // Own action 1's first line over own action 2's.
+  WithEditor([](test::EditorControls& e) {
+    e.Choose("列表框_我方行动事件", 0, "复制");
+    e.List("列表框_我方行动")->setCurrentRow(1);
+    e.Choose("列表框_我方行动事件", 0, "粘贴");
+  });
+  const ByteSet edited = SaveAndRead();
+  EXPECT_TRUE(s.ui.messages.empty());
+
+  const std::vector<std::size_t> changed = Differences(packed, edited);
+  ASSERT_EQ(edited.size(), packed.size());
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(packed[changed[0]], 2);
+  EXPECT_EQ(edited[changed[0]], 1);
+  EXPECT_EQ(packed[changed[0] - 1], 0x03);
+
+  main->LoadRom(path);
+  EventScriptSet expected = read;
+  expected.OwnActionEvents[2][1] = {0x03, 1};
+  EXPECT_EQ(state->EventScripts, expected);
+
+  // And the editor shows it when opened again.
+  WithEditor(
+      [](test::EditorControls& e) {
+        e.List("列表框_我方行动")->setCurrentRow(0);
+        const QString first = e.Row("列表框_我方行动事件", 0);
+        e.List("列表框_我方行动")->setCurrentRow(1);
+        EXPECT_EQ(e.Row("列表框_我方行动事件", 0), first);
+      },
+      "按钮2");
+}
+
+TEST_F(EventEditorRoundTrip, TextsTitlesAndDialogueReadBackAndTheMainWindowShowsTheNewTitle) {
+  WithEditor([](test::EditorControls& e) {
+    e.Edit("编辑框_关卡标题")->setText(U("新关"));
+    e.Box("编辑框_胜利文字")->setPlainText(U("丙丁"));
+    e.Reveal(e.Box("编辑框_剧情"));
+    e.Box("编辑框_剧情")->setPlainText(U("丁甲"));
+    e.List("列表框_劝降选择")->setCurrentRow(1);
+    e.Combo("组合框_被劝降敌方")->setCurrentIndex(5);
+  });
+  // The main window's stage list was filled again after the packing.
+  EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->item(0)->text(), U("001：新关"));
+  SaveAndRead();
+  EXPECT_TRUE(s.ui.messages.empty());
+
+  main->LoadRom(path);
+  EXPECT_EQ(state->StageTitles[1], Gbk("新关"));
+  EXPECT_EQ(state->VictoryTexts[1], Gbk("丙丁"));
+  EXPECT_EQ(state->EventScripts.PersuasionRecords[2][2], 6);
+  WithEditor(
+      [&](test::EditorControls& e) {
+        EXPECT_EQ(e.Row("列表框_剧情", 0), U("000：丁甲"));
+        EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁甲"));
+      },
+      "按钮2");
+}
+
+TEST_F(EventEditorRoundTrip, CancelLeavesTheImageAndTheTablesAsOpened) {
+  const Array1<RomBank> banks = state->RomBanks;
+  const EventScriptSet scripts = state->EventScripts;
+  WithEditor(
+      [](test::EditorControls& e) {
+        e.Choose("列表框_界面事件", 0, "清空");
+        e.Click("按钮3");
+        e.Edit("编辑框_关卡标题")->setText(U("新关"));
+      },
+      "按钮2");
+  EXPECT_EQ(state->RomBanks, banks);
+  EXPECT_EQ(state->EventScripts, scripts);
+  EXPECT_EQ(state->Stages.size(), 4);
+  EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
+}
