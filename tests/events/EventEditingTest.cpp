@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "EventTestLists.h"
@@ -415,4 +416,69 @@ TEST(EventEditorBackups, RestoreEverythingTheEditorChangesAndKeepTheCopies) {
   AddStage(*s);
   RestoreEventEditorBackups(*s);
   EXPECT_EQ(s->Stages, before->Stages);
+}
+
+// Every jump still reaches the line it reached, over many random lists.
+
+namespace {
+
+const ByteSet& LineAt(const EventLines& lines, int row) {
+  static const ByteSet none;
+  return lines.has(row + 1) ? lines[row + 1] : none;
+}
+
+// Up to 499 rows of commands, gaps and jumps to any row.
+EventLines RandomList(std::mt19937& rng) {
+  EventLines lines = EmptyEventLines();
+  const int used = std::uniform_int_distribution<int>(0, 499)(rng);
+  for (int r = 1; r <= used; ++r) {
+    const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (kind < 2) continue;
+    if (kind < 5) {
+      ByteSet jump{kind == 2 ? std::uint8_t{0x55} : std::uint8_t{0xD8}, 0, 0};
+      SetJumpOperand(jump, std::uniform_int_distribution<int>(0, 499)(rng));
+      lines[r] = jump;
+    } else {
+      lines[r] = {0x5C, static_cast<std::uint8_t>(r)};
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+TEST(EventEditingProperty, InsertAndDeleteKeepEveryJumpOnItsLine) {
+  std::mt19937 rng(20240501);
+  constexpr int kNew = -1;
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    const EventLines before = RandomList(rng);
+    const int s = std::uniform_int_distribution<int>(0, 499)(rng);
+    const int mode = round % 2 ? kInsertAbove : kInsertBelow;
+
+    auto inserted = StateWith(before);
+    ASSERT_EQ(InsertEventCommand(*inserted, {kOwn, 2, s}, {0x5E, 1}, mode), InsertOutcome::Inserted);
+    const EventLines& in = inserted->EventScripts.OwnActionEvents[2];
+    ASSERT_EQ(in.size(), 500);
+    auto deleted = StateWith(before);
+    ASSERT_TRUE(DeleteEventLines(*deleted, {kOwn, 2, s}));
+    const EventLines& out = deleted->EventScripts.OwnActionEvents[2];
+    ASSERT_EQ(out.size(), 500);
+
+    // Where each row of the edited list stood before.
+    const auto beforeInsert = [&](int row) { return row < s ? row : row == s ? kNew : row - 1; };
+    const auto beforeDelete = [&](int row) { return row < s ? row : row + 1; };
+    for (int r = 0; r < 500; ++r) {
+      if (!IsIndexJumpLine(LineAt(before, r))) continue;
+      const int t = JumpOperand(LineAt(before, r));
+      // After an insertion: the old target, or the new line for a jump to it from below.
+      if (const int ri = r < s ? r : r + 1; ri < 500) {
+        EXPECT_EQ(beforeInsert(JumpOperand(LineAt(in, ri))), mode == kInsertBelow && t == s ? kNew : t) << r;
+      }
+      // After a deletion: the old target, or the line that followed the deleted one.
+      if (r != s) {
+        EXPECT_EQ(beforeDelete(JumpOperand(LineAt(out, r < s ? r : r - 1))), t == s ? s + 1 : t) << r;
+      }
+    }
+  }
 }
