@@ -467,31 +467,24 @@ void EventEditorWindow::FillEnemyActionEvents() { FillRowList(kEnemyActionEvents
 void EventEditorWindow::FillSurrenderEvents() { FillRowList(kPersuasionEventsCategory); }
 void EventEditorWindow::FillMapEvents() { FillRowList(kMapEventsCategory); }
 
-void EventEditorWindow::RedisplayCategory(int category) {
+void EventEditorWindow::RedisplayCategory(int category) { Refill(category, false); }
+
+void EventEditorWindow::RefillFromTop(int category) { Refill(category, true); }
+
+// The three stage lists are filled together; each list is redrawn once.
+void EventEditorWindow::Refill(int category, bool fromTop) {
   if (!RowList(category)) return;
   const bool stage = category <= kImmediateEventsCategory;
-  std::vector<QListWidget*> lists;
-  if (stage) lists = {rowLists_[0], rowLists_[1], rowLists_[2]};
-  else lists = {RowList(category)};
-  for (QListWidget* list : lists) list->setUpdatesEnabled(false);
-  if (stage) FillStageEventLists();
-  else FillRowList(category);
-  for (QListWidget* list : lists) list->setUpdatesEnabled(true);
-}
-
-void EventEditorWindow::RefillFromTop(int category) {
-  const bool stage = category <= kImmediateEventsCategory;
-  std::vector<QListWidget*> lists;
-  if (stage) lists = {rowLists_[0], rowLists_[1], rowLists_[2]};
-  else lists = {RowList(category)};
+  const std::vector<QListWidget*> lists =
+      stage ? std::vector<QListWidget*>{rowLists_[0], rowLists_[1], rowLists_[2]} : std::vector{RowList(category)};
   for (QListWidget* list : lists) {
     list->setUpdatesEnabled(false);
-    SelectRowQuietly(list, -1);
+    if (fromTop) SelectRowQuietly(list, -1);
   }
   if (stage) FillStageEventLists();
   else FillRowList(category);
   for (QListWidget* list : lists) {
-    SelectRowQuietly(list, 0);
+    if (fromTop) SelectRowQuietly(list, 0);
     list->setUpdatesEnabled(true);
   }
 }

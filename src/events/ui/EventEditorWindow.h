@@ -75,6 +75,7 @@ class EventEditorWindow : public QDialog {
   void FillRowList(int category);
   // Off, no selection, fill, row 0, on: what choosing another entry does.
   void RefillFromTop(int category);
+  void Refill(int category, bool fromTop);
 
   // Names, texts, persuasion records and story texts.
   void StageTitleEdited();
