@@ -138,6 +138,7 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   QPushButton* add = Button(stages, "按钮3", "添加关卡");
   stagesLayout->addWidget(stageList_);
   stagesLayout->addWidget(add);
+  stages->setMaximumWidth(220);
   grid->addWidget(stages, 0, 0, 2, 1);
 
   QGroupBox* basics = Group(page, "分组框1", "基本设置");
@@ -175,7 +176,8 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   }
   eventsLayout->addWidget(eventTabs);
   grid->addWidget(events, 1, 1, 1, 2);
-  grid->setRowStretch(1, 1);
+  grid->setRowStretch(0, 1);
+  grid->setRowStretch(1, 3);
   grid->setColumnStretch(1, 1);
 
   connect(stageList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEventStage);
