@@ -104,7 +104,7 @@ struct AppState {
   std::uint8_t SelectedMapTile = 0;
   ByteSet MapUnitSelection;
   ByteSet MapUnitCell;
-  int PickedCoordinate = 0;
+  ByteSet PickedCoordinate;   // empty, or {column, row} picked on the map
   int MapLeftButtonDown = 0;
   int MapRightButtonDown = 0;
   int MapUnitRedrawPending = 0;
