@@ -256,11 +256,7 @@ std::vector<ParamListItem> ParamListItems(const AppState& state, ParamList list)
     case ParamList::Segments:
       for (int number : kSegmentNumbers) items.push_back({ToHexText(number), number});
       break;
-    case ParamList::DialogueNumbers: {
-      const int size = StorySegmentSize(state, 0);
-      for (int n = 1; n <= size; ++n) items.push_back({Three(n - 1) + Gbk("：") + state.DialogueStore.StoryDialogues[1][n]});
-      break;
-    }
+    case ParamList::DialogueNumbers: break;  // FillDialogueNumberList fills them
   }
   return items;
 }

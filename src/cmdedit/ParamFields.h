@@ -55,8 +55,8 @@ struct ParamListItem {
   int value = 0;
   friend bool operator==(const ParamListItem&, const ParamListItem&) = default;
 };
-// The items of a list as the dialog fills it from the tables. The dialogue
-// numbers are those of the first offered segment; see DialogueTools.h.
+// The items of a list as the dialog fills it from the tables; the dialogue
+// numbers follow the chosen segment (FillDialogueNumberList).
 std::vector<ParamListItem> ParamListItems(const AppState& state, ParamList list);
 int ParamListCount(const AppState& state, ParamList list, int segmentIndex = 0);
 // The value of item `index` of a switch or segment list; -1 for no item.

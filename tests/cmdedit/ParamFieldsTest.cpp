@@ -314,7 +314,7 @@ TEST_F(ParamFieldsTest, ListsAsTheDialogShowsThem) {
   std::vector<int> values;
   for (const ParamListItem& item : ParamListItems(*state, ParamList::Segments)) values.push_back(item.value);
   EXPECT_EQ(values, (std::vector<int>{2, 3, 6, 8, 9, 10, 11}));
-  EXPECT_EQ(first(ParamList::DialogueNumbers), "000：段1-1");
+  EXPECT_EQ(ParamListCount(*state, ParamList::DialogueNumbers, 2), 8);
 }
 
 TEST_F(ParamFieldsTest, ListsWithoutEntriesLeaveNothingSelected) {

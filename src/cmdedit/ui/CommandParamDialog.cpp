@@ -76,7 +76,7 @@ QLineEdit* CommandParamDialog::AddEdit(QWidget* parent, ParamControl control, in
   adjuster->setObjectName(U("调节器") + QString::number(number));
   adjuster->resize(kAdjusterWidth, kRowHeight);
   adjusters_[control] = adjuster;
-  limits_[control] = ParamEdit{};
+  edit->setValidator(new QRegularExpressionValidator(edit));
   SetEditLimits(control, ParamEdit{});
   connect(edit, &QLineEdit::textChanged, this, [this, control] { EditChanged(control); });
   connect(adjuster, &SpinControl::Stepped, this, [this, control](int delta) { Adjust(control, delta); });
@@ -203,13 +203,10 @@ void CommandParamDialog::CommandParamDialogCreate() {
   page_ = state_.EditedOpcode >= 0 && state_.EditedOpcode <= 0xFF
               ? ParamPageFor(static_cast<std::uint8_t>(state_.EditedOpcode))
               : nullptr;
-  if (!page_) {
-    LayOut();
-    return;
-  }
-  if (page_->DialogueTools()) TakeDialogueBackup(state_);
-  setWindowTitle(U(page_->caption));
+  if (page_ && page_->DialogueTools()) TakeDialogueBackup(state_);
+  if (page_) setWindowTitle(U(page_->caption));
   LayOut();
+  if (!page_) return;
   FillLists();
   ShowFields(existing_ ? DecodeParamCommand(state_, *page_, *existing_)
                        : DefaultParamFields(state_, *page_, false));
@@ -264,8 +261,8 @@ void CommandParamDialog::SetEditLimits(ParamControl control, const ParamEdit& ed
   auto* box = static_cast<QLineEdit*>(controls_.at(control));
   limits_[control] = edit;
   box->setMaxLength(edit.maxLength > 0 ? edit.maxLength : 32767);
-  const QString pattern = edit.byteInput ? "[0-9]*" : "[-+]?[0-9]*";
-  box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+  box->findChild<QRegularExpressionValidator*>()->setRegularExpression(
+      QRegularExpression(edit.byteInput ? "[0-9]*" : "[-+]?[0-9]*"));
 }
 
 void CommandParamDialog::FillLists() {
