@@ -20,8 +20,7 @@ struct ChooserGroup {
 
 struct ChooserButton {
   const char* group;
-  const char* name;     // "按钮1" ...
-  const char* caption;  // UTF-8; empty for the hidden ones
+  const char* name;  // "按钮1" ...
   ChooserAction action;
   std::uint8_t opcode;
 };
@@ -31,5 +30,7 @@ constexpr int kChooserPages = 3;
 const std::vector<ChooserGroup>& ChooserGroups();
 // Every button, by group, top to bottom.
 const std::vector<ChooserButton>& ChooserButtons();
+// The opcode's name in the opcode table (UTF-8); empty for the hidden ones.
+const char* ChooserCaption(const ChooserButton& button);
 
 }  // namespace zarq

@@ -48,7 +48,7 @@ void CommandChooser::CommandChooserCreate() {
   }
   for (const ChooserButton& b : ChooserButtons()) {
     QVBoxLayout* column = groups.at(b.group);
-    auto* button = new QPushButton(U(b.caption), column->parentWidget());
+    auto* button = new QPushButton(U(ChooserCaption(b)), column->parentWidget());
     button->setObjectName(U(b.name));
     if (b.action == ChooserAction::Hidden) {
       button->hide();
