@@ -78,7 +78,9 @@ int SaveNameAndTextTables(AppState& s) {
     const auto encode = [&](const GbkText& text, const ByteSet* kept) {
       return EncodeGameText(s.FontTable, text, kept);
     };
-    const auto name = [&](const auto& record) { return encode(record.Name, UntouchedBytes(record.NameSource, record.Name)); };
+    const auto name = [&](const auto& record) {
+      return encode(record.Name, UntouchedBytes(record.NameSource, record.Name));
+    };
     const int persons = s.Persons.size();
 
     bank.PutWordFixed(0x8002, kNameTablesStart);
