@@ -102,7 +102,9 @@ TEST(TextReaders, SourcesKeepTheBytesTheTextWasReadFrom) {
     EXPECT_EQ(source.text, text(BankWith(c.address, c.image), c.address, FakeCodeToText()));
     EXPECT_EQ(source.bytes, c.bytes);
     // Wherever the bytes are written, they read as the same text again.
-    if (!c.bytes.empty()) EXPECT_EQ(text(BankWith(0xA000, c.bytes), 0xA000, FakeCodeToText()), source.text);
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(text(BankWith(0xA000, c.bytes), 0xA000, FakeCodeToText()), source.text);
+    }
   }
 }
 
