@@ -5,8 +5,13 @@
 #include "core/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "rom/NameLists.h"
 
 namespace zarq {
+namespace {
+constexpr int kFirstListedMusicCode = 0x80;
+}  // namespace
+
 namespace {
 
 using C = ParamControl;
@@ -245,7 +250,9 @@ std::vector<ParamListItem> ParamListItems(const AppState& state, ParamList list)
       for (int k = 0; k < kJumpTargets; ++k) items.push_back({Three(k)});
       break;
     case ParamList::Music:
-      for (const GbkText& name : state.MusicNames) items.push_back({name});
+      // Item i is music code 0x80 + i, named as every other window names it.
+      for (int code = kFirstListedMusicCode; code <= 0xFF; ++code)
+        items.push_back({MusicNameForCode(state.MusicNames, code).value_or(ToHexText(code))});
       break;
     case ParamList::AddressesNew:
     case ParamList::AddressesExisting: {
@@ -274,7 +281,7 @@ int ParamListCount(const AppState& state, ParamList list, int segmentIndex) {
     case ParamList::EnemyActions: return state.EventScripts.EnemyActionEvents.size();
     case ParamList::Members: return kMembers;
     case ParamList::JumpTargets: return kJumpTargets;
-    case ParamList::Music: return state.MusicNames.size();
+    case ParamList::Music: return 0x100 - kFirstListedMusicCode;
     case ParamList::AddressesNew:
     case ParamList::AddressesExisting: return kAddresses;
     case ParamList::Segments: return static_cast<int>(kSegmentNumbers.size());

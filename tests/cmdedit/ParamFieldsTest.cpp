@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rom/NameLists.h"
+
 #include <functional>
 
 #include "TestCommandState.h"
@@ -305,8 +307,11 @@ TEST_F(ParamFieldsTest, ListsAsTheDialogShowsThem) {
   EXPECT_EQ(texts(ParamList::JumpTargets).size(), 500u);
   EXPECT_EQ(first(ParamList::JumpTargets), "000");
   EXPECT_EQ(last(ParamList::JumpTargets), "499");
-  EXPECT_EQ(texts(ParamList::Music).size(), 108u);
-  EXPECT_EQ(first(ParamList::Music), "音乐1");
+  // Item i is music code 0x80 + i, named by the one lookup every window uses.
+  ASSERT_EQ(texts(ParamList::Music).size(), 128u);
+  EXPECT_EQ(first(ParamList::Music), "音乐80");
+  EXPECT_EQ(GbkToUtf8(*MusicNameForCode(state->MusicNames, 0x94)).value_or(""), "音乐1");
+  EXPECT_EQ(texts(ParamList::Music)[0x14], "音乐1");
   EXPECT_EQ(first(ParamList::AddressesNew), "0X752F");
   EXPECT_EQ(last(ParamList::AddressesNew), "0X7536");
   EXPECT_EQ(first(ParamList::AddressesExisting), "0x752F");
