@@ -1,0 +1,16 @@
+#include "packing/SaveAll.h"
+
+#include "core/AppState.h"
+#include "core/HexText.h"
+#include "packing/PuzzleTitleShopPacker.h"
+
+namespace zarq {
+
+void SaveAll(AppState& state) {
+  // The first packer writes Growth, so it is rebuilt before any runs.
+  for (int i = 1; i <= state.GrowthTexts.size() && i <= state.Growth.size(); ++i)
+    state.Growth[i] = HexTextToBytes(state.GrowthTexts[i]);
+  SavePuzzleTitlesShops(state);
+}
+
+}  // namespace zarq
