@@ -1,5 +1,6 @@
 #include "TestDatabaseState.h"
 
+#include "TestImageDialogue.h"
 #include "TestStageState.h"
 
 namespace zarq::test {
@@ -15,6 +16,14 @@ FullImageSpec DatabaseImageSpec(int robots, int persons, int weapons, int stages
   return spec;
 }
 
+TestImage MakeDatabaseImage(const FullImageSpec& spec) {
+  TestImage image = MakeFullImage(spec);
+  std::vector<ByteSet> system;
+  for (int k = 0; k < 20; ++k) system.push_back({static_cast<std::uint8_t>(0x80 + k), 0x81});
+  PutStoryBlock(image, kSystemPlace, 0x8100, system);
+  return image;
+}
+
 void NameRecords(AppState& state) {
   for (int i = 1; i <= state.Robots.size(); ++i) state.Robots[i].Name = NumberedName("机体", i);
   for (int i = 1; i <= state.Persons.size(); ++i) {
@@ -25,7 +34,7 @@ void NameRecords(AppState& state) {
 }
 
 std::unique_ptr<AppState> LoadDatabaseState(const FullImageSpec& spec) {
-  auto state = LoadImageState(MakeFullImage(spec));
+  auto state = LoadImageState(MakeDatabaseImage(spec));
   NameRecords(*state);
   return state;
 }
