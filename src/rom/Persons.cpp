@@ -82,12 +82,20 @@ void ReadDialogue(const RomBank& bank, int q, PersonDialogue& d) {
   }
 }
 
+// The five FF bytes the packer closes the table with.
+bool TransformTableEnd(const RomBank& bank, int a) {
+  for (int i = 0; i < 5; ++i)
+    if (bank.Get(a + i) != 0xFF) return false;
+  return true;
+}
+
 void ReadTransformDialogue(const RomBank& bank, Array1<PersonRecord>& persons) {
   const int n = persons.size();
-  // Stops at person 0, at a person beyond the count and at the bank end.
+  // Stops at person 0, at a person beyond the count, at the bank end, and at
+  // the closing five FF, which person 255's byte FF would otherwise run past.
   for (int a = TablePointer(bank, 0x897C); a != 0 && a + 4 <= RomBank::kEnd; a += 4) {
     const int person = bank.Get(a);
-    if (person == 0 || person > n) break;
+    if (person == 0 || person > n || TransformTableEnd(bank, a)) break;
     const ByteSet record = bank.Read(a, 4);
     ByteSet& list = persons[person].Dialogue.TransformDialogue;
     list.insert(list.end(), record.begin(), record.end());

@@ -19,6 +19,8 @@ GbkText ThreeDigits(std::uint8_t value) {
   return buf;
 }
 
+}  // namespace
+
 GbkText WithoutCrLf(const GbkText& text) {
   GbkText out;
   out.reserve(text.size());
@@ -31,8 +33,6 @@ GbkText WithoutCrLf(const GbkText& text) {
   }
   return out;
 }
-
-}  // namespace
 
 MarkupNumber ReadMarkupNumber(const Array1<GbkText>& chars, int next) {
   MarkupNumber result;

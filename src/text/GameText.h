@@ -38,6 +38,9 @@ struct MarkupNumber {
 // the markup character.
 MarkupNumber ReadMarkupNumber(const Array1<GbkText>& chars, int next);
 
+// The text without its CR LF pairs (a lone CR or LF stays).
+GbkText WithoutCrLf(const GbkText& text);
+
 // The game bytes of one text, FF included: CR LF pairs and spaces dropped,
 // "【" and "*" followed by their number byte, every other character through
 // the code map (AF for one it does not hold). The raw-byte escapes of the

@@ -29,6 +29,7 @@ void ObjectCanvas::RemoveAll() {
   scene_->clear();
   entries_.clear();
   hovered_ = 0;
+  held_ = 0;
 }
 
 int ObjectCanvas::AddCopy(const CanvasTemplate& from, QPoint position, const QString& name) {
@@ -68,6 +69,14 @@ bool ObjectCanvas::Move(int id, QPoint position) {
   return true;
 }
 
+bool ObjectCanvas::SetPicture(int id, const QPixmap& picture) {
+  Entry* e = Find(id);
+  if (!e) return false;
+  e->object.picture = picture;
+  e->item->setPixmap(picture);
+  return true;
+}
+
 std::optional<int> ObjectCanvas::ObjectAt(QPoint position) const {
   const Entry* top = nullptr;
   for (const Entry& e : entries_) {
@@ -91,7 +100,17 @@ void ObjectCanvas::SetCanvasSize(QSize size) {
 
 void ObjectCanvas::mousePressEvent(QMouseEvent* event) {
   const QPoint at = mapToScene(event->position().toPoint()).toPoint();
-  if (const std::optional<int> id = ObjectAt(at)) emit ObjectPressed(*id, event->button(), at);
+  const std::optional<int> id = ObjectAt(at);
+  if (event->button() == Qt::LeftButton) held_ = id.value_or(0);
+  emit ButtonPressed(event->button(), at);
+  // The handler of the press may have rebuilt the canvas.
+  if (id && Find(*id)) emit ObjectPressed(*id, event->button(), at);
+  event->accept();
+}
+
+void ObjectCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) held_ = 0;
+  emit ButtonReleased(event->button(), mapToScene(event->position().toPoint()).toPoint());
   event->accept();
 }
 

@@ -51,6 +51,8 @@ class ObjectCanvas : public QGraphicsView {
   std::optional<int> FindByName(const QString& name) const;
   std::optional<CanvasObject> Object(int id) const;
   bool Move(int id, QPoint position);
+  // The copy shows another picture; its template keeps its own.
+  bool SetPicture(int id, const QPixmap& picture);
   // The topmost object covering the point: higher layers lie above lower
   // ones, and within a layer the later copy lies above.
   std::optional<int> ObjectAt(QPoint position) const;
@@ -58,8 +60,14 @@ class ObjectCanvas : public QGraphicsView {
   std::vector<CanvasObject> Objects() const;
   // The control takes exactly this size, its drawing area starting at (0, 0).
   void SetCanvasSize(QSize size);
+  // The object the left button went down on while it is still held, or 0.
+  int HeldObject() const { return held_; }
 
  signals:
+  // Any button going down or up on the canvas, with or without an object;
+  // a press is reported before its ObjectPressed.
+  void ButtonPressed(Qt::MouseButton button, QPoint position);
+  void ButtonReleased(Qt::MouseButton button, QPoint position);
   void ObjectPressed(int id, Qt::MouseButton button, QPoint position);
   // `id` is 0 when no object lies under the pointer.
   void PointerMoved(QPoint position, int id);
@@ -68,6 +76,9 @@ class ObjectCanvas : public QGraphicsView {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // The second press of a double-click is a press like the first.
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
  private:
   struct Entry {
@@ -81,6 +92,7 @@ class ObjectCanvas : public QGraphicsView {
   std::vector<Entry> entries_;
   int nextId_ = 1;
   int hovered_ = 0;
+  int held_ = 0;
 };
 
 }  // namespace zarq

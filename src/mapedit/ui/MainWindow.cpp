@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,7 +24,9 @@
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/DatabaseWindow.h"
+#include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
+#include "mapedit/SaveRom.h"
 #include "mapedit/StageView.h"
 #include "platform/Platform.h"
 #include "rom/LoadRom.h"
@@ -96,6 +99,24 @@ const SideLook kSides[] = {
     {UnitSide::Own, {"30", "21", "02"}, "我方"},
 };
 
+// The side of a unit icon, told by its object name.
+const SideLook* SideNamed(const QString& name) {
+  for (const SideLook& look : kSides)
+    if (name == U(look.name)) return &look;
+  return nullptr;
+}
+
+QAction* MenuItem(QMenu* menu, const char* name) {
+  for (QAction* a : menu->actions())
+    if (a->objectName() == U(name)) return a;
+  return nullptr;
+}
+
+// Layers of the map canvas's objects.
+constexpr int kCellLayer = 1;
+constexpr int kMarkLayer = 2;
+constexpr int kUnitLayer = 3;
+
 const Array1<UnitConfig>& SideList(const StageUnits& units, UnitSide side) {
   switch (side) {
     case UnitSide::Enemy: return units.Enemy;
@@ -165,6 +186,7 @@ void MainWindow::BuildMenuBar() {
   file->addSeparator();
   save_ = AddItem(file, "保存", "保存&(S)");
   save_->setEnabled(false);
+  connect(save_, &QAction::triggered, this, &MainWindow::SaveRom);
   file->addSeparator();
   connect(AddItem(file, "退出", "退出&(X)"), &QAction::triggered, this, &MainWindow::ExitProgram);
 
@@ -250,13 +272,15 @@ void MainWindow::BuildControls() {
   shopTemplate_ = new CanvasTemplate(U("动画物体_商店"), {16, 16}, 2, this);
   shopTemplate_->picture = MarkPicture(true);
   unitTemplate_ = new CanvasTemplate(U("动画物体_机体"), {16, 16}, 3, this);
-  // Painting, unit dragging, the balloon and the pop-up menus handle these.
-  connect(map_, &ObjectCanvas::ObjectPressed, this, [](int, Qt::MouseButton, QPoint) {});
-  connect(map_, &ObjectCanvas::PointerMoved, this, [](QPoint, int) {});
-  connect(map_, &ObjectCanvas::ObjectEntered, this, [](int) {});
+  connect(map_, &ObjectCanvas::ButtonPressed, this, [this](Qt::MouseButton b, QPoint) { MapButtonDown(b); });
+  connect(map_, &ObjectCanvas::ButtonReleased, this, [this](Qt::MouseButton b, QPoint) { MapButtonUp(b); });
+  connect(map_, &ObjectCanvas::ObjectPressed, this,
+          [this](int id, Qt::MouseButton b, QPoint) { MapObjectPressed(id, b); });
+  connect(map_, &ObjectCanvas::PointerMoved, this, &MainWindow::MapPointerMoved);
+  connect(map_, &ObjectCanvas::ObjectEntered, this, &MainWindow::MapObjectEntered);
 
-  AddLabel(client, "透明标签_坐标", {376, 576, 200, 16});
-  AddLabel(client, "透明标签_坐标1", {584, 576, 200, 16});
+  coordinateX_ = AddLabel(client, "透明标签_坐标", {376, 576, 200, 16});
+  coordinateY_ = AddLabel(client, "透明标签_坐标1", {584, 576, 200, 16});
   AddLabel(client, "透明标签8", {360, 544, 400, 16});
 
   loadingNote_ = AddLabel(client, "标签1", {0, 136, 848, 264});
@@ -284,6 +308,7 @@ void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
     QLabel* box = AddLabel(group, name.c_str(), {16 + 32 * ((n - 1) % 8), n <= 8 ? 48 : 80, 32, 32});
     box->setProperty("tag", QString::number(n));
     box->setScaledContents(true);
+    box->installEventFilter(this);
     tileBoxes_[n - 1] = box;
   }
   AddLabel(group, "透明标签2", {56, 120, 64, 16}, "左键");
@@ -303,11 +328,11 @@ void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
   widthLabel_ = AddLabel(page, "透明标签5", {168, row + 3, 56, 16}, "地图宽度：");
   widthEdit_ = Place(new QLineEdit(page), "编辑框_地图宽度", {224, row, 44, 22});
   widthSpin_ = Place(new SpinControl(page), "调节器2", {272, row, 18, 22});
-  // Map size changes belong to the size commands.
+  // The size boxes only show the size; nothing reads what is typed into them.
   connect(heightEdit_, &QLineEdit::textChanged, this, [](const QString&) {});
   connect(widthEdit_, &QLineEdit::textChanged, this, [](const QString&) {});
-  connect(heightSpin_, &SpinControl::Stepped, this, [](int) {});
-  connect(widthSpin_, &SpinControl::Stepped, this, [](int) {});
+  connect(heightSpin_, &SpinControl::Stepped, this, [this](int step) { ResizeMap(HeightSpinMode(step)); });
+  connect(widthSpin_, &SpinControl::Stepped, this, [this](int step) { ResizeMap(WidthSpinMode(step)); });
 
   titlePicture_ = AddLabel(page, "图片框3", {8, 288 - pageTop, 288, 48});
   titlePicture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -553,6 +578,138 @@ void MainWindow::IconBankChosen(int combo, int index) {
   stage->Icons.IconBanks[combo] = static_cast<std::uint8_t>(index);
   RefreshMainView();
 }
+
+// Painting and the map's mouse events
+
+void MainWindow::MapButtonDown(Qt::MouseButton button) {
+  const int page = tab_->currentIndex();
+  if (page == kBattleMapPage) {
+    if (button == Qt::LeftButton) state_.MapLeftButtonDown = 1;
+    if (button == Qt::RightButton) state_.MapRightButtonDown = 1;
+  } else if (page == kUnitsPage && button == Qt::LeftButton) {
+    state_.MapUnitRedrawPending = 1;
+  }
+}
+
+void MainWindow::MapButtonUp(Qt::MouseButton button) {
+  // A flag is cleared on every page, so a press that ends elsewhere never leaves a brush painting.
+  const int page = tab_->currentIndex();
+  if (button == Qt::LeftButton) {
+    state_.MapLeftButtonDown = 0;
+    if (page == kBattleMapPage) {
+      DrawStageMap();
+    } else if (state_.MapUnitRedrawPending == 1) {
+      DrawStageMap();
+      DrawStageUnits();
+      state_.MapUnitRedrawPending = 0;
+    }
+  } else if (button == Qt::RightButton) {
+    state_.MapRightButtonDown = 0;
+    if (page == kBattleMapPage) DrawStageMap();
+  }
+}
+
+void MainWindow::MapObjectPressed(int id, Qt::MouseButton button) {
+  const int page = tab_->currentIndex();
+  if (page == kBattleMapPage) {
+    const Brush brush = ActiveBrush(state_.MapLeftButtonDown, state_.MapRightButtonDown);
+    if ((button == Qt::LeftButton && brush == Brush::Left) || (button == Qt::RightButton && brush == Brush::Right))
+      PaintMapCell(id, brush);
+  } else if (button == Qt::RightButton) {
+    if (page == kUnitsPage) OpenUnitMenu(id);
+    if (page == kShopsPage) OpenShopMenu(id);
+  }
+}
+
+void MainWindow::MapObjectEntered(int id) {
+  if (tab_->currentIndex() != kBattleMapPage) return;
+  const Brush brush = ActiveBrush(state_.MapLeftButtonDown, state_.MapRightButtonDown);
+  if (brush != Brush::None) PaintMapCell(id, brush);
+}
+
+void MainWindow::PaintMapCell(int id, Brush brush) {
+  StageRecord* stage = SelectedStage();
+  const std::optional<CanvasObject> cell = map_->Object(id);
+  if (!stage || !cell || cell->layer != kCellLayer) return;
+  QLabel* box = brush == Brush::Left ? leftBrush_ : rightBrush_;
+  if (PaintCell(stage->Map, cell->kind, box->property("tag").toInt())) map_->SetPicture(id, box->pixmap());
+}
+
+void MainWindow::MapPointerMoved(QPoint position, int) {
+  coordinateX_->setText(QString::fromStdString(CoordinateTextX(position.x())));
+  coordinateY_->setText(QString::fromStdString(CoordinateTextY(position.y())));
+  if (tab_->currentIndex() == kUnitsPage) DragUnit(position);
+}
+
+void MainWindow::DragUnit(QPoint position) {
+  StageRecord* stage = SelectedStage();
+  const std::optional<CanvasObject> held = map_->Object(map_->HeldObject());
+  if (!stage || !held || held->layer != kUnitLayer || state_.MapUnitRedrawPending != 1) return;
+  const SideLook* look = SideNamed(held->name);
+  if (!look) return;
+  MoveUnitToPixel(stage->Units, look->side, held->kind, position.x(), position.y(), stage->Map.Width,
+                  stage->Map.Height);
+  map_->Move(held->id, position - QPoint(6, 6));
+}
+
+void MainWindow::OpenUnitMenu(int id) {
+  const std::optional<CanvasObject> object = map_->Object(id);
+  if (!object || (object->layer != kUnitLayer && object->layer != kCellLayer)) return;
+  const SideLook* look = object->layer == kUnitLayer ? SideNamed(object->name) : nullptr;
+  if (object->layer == kUnitLayer && !look) return;
+  const UnitMenuState items = UnitMenuFor(look != nullptr, !state_.MapUnitClipboard.empty());
+  MenuItem(unitMenu_, "添加配置")->setEnabled(items.add);
+  MenuItem(unitMenu_, "更改配置")->setEnabled(items.change);
+  MenuItem(unitMenu_, "删除配置")->setEnabled(items.remove);
+  MenuItem(unitMenu_, "复制")->setEnabled(items.copy);
+  MenuItem(unitMenu_, "剪切")->setEnabled(items.cut);
+  MenuItem(unitMenu_, "粘贴")->setEnabled(items.paste);
+  state_.MapUnitSelection = look ? UnitSelectionFor(look->side, object->kind) : ByteSet{};
+  state_.MapUnitCell = ObjectCell(object->position.x(), object->position.y());
+  const platform::Point at = platform::Current().CursorPos();
+  unitMenu_->popup({at.x, at.y});
+}
+
+void MainWindow::OpenShopMenu(int id) {
+  const std::optional<CanvasObject> object = map_->Object(id);
+  if (!object) return;
+  MenuItem(shopMenu_, "添加地图事件")->setEnabled(true);
+  MenuItem(shopMenu_, "删除地图事件")->setEnabled(object->layer == kMarkLayer);
+  state_.MapUnitCell = ObjectCell(object->position.x(), object->position.y());
+  const platform::Point at = platform::Current().CursorPos();
+  shopMenu_->popup({at.x, at.y});
+}
+
+// The tile boxes and the map size
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto box = std::find(tileBoxes_.begin(), tileBoxes_.end(), watched);
+  if (box == tileBoxes_.end()) return QMainWindow::eventFilter(watched, event);
+  const int n = static_cast<int>(box - tileBoxes_.begin()) + 1;
+  if (event->type() == QEvent::MouseButtonPress) {
+    TileBoxPressed(n, static_cast<QMouseEvent*>(event)->button());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::TileBoxPressed(int n, Qt::MouseButton button) {
+  QLabel* brush = button == Qt::LeftButton ? leftBrush_ : button == Qt::RightButton ? rightBrush_ : nullptr;
+  if (!brush) return;
+  brush->setProperty("tag", QString::number(n));
+  brush->setPixmap(tileBoxes_[n - 1]->pixmap());
+}
+
+void MainWindow::ResizeMap(int mode) {
+  StageRecord* stage = SelectedStage();
+  if (!stage) return;
+  ResizeStageMap(stage->Map, mode);
+  DrawStageMap();
+}
+
+// 保存
+
+void MainWindow::SaveRom() { ::zarq::SaveRom(state_); }
 
 // Mapper and exit
 

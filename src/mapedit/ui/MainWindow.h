@@ -6,6 +6,7 @@
 
 #include "core/AppState.h"
 #include "core/ui/UserSettings.h"
+#include "mapedit/MapPainting.h"
 
 class QAction;
 class QComboBox;
@@ -61,6 +62,9 @@ class MainWindow : public QMainWindow {
   void DrawStageUnits();
   void DrawStageEventMarks();
 
+  // 保存: packs, writes the image over the opened file and the name lists back.
+  void SaveRom();
+
   // 地图属性编辑 for tile box `tile` (1-16), as its double-click opens it;
   // its 确定 redraws the tile boxes, brushes and map.
   void OpenTileAttributes(int tile);
@@ -68,6 +72,8 @@ class MainWindow : public QMainWindow {
  protected:
   // Closing the window ends the program at once, without a question.
   void closeEvent(QCloseEvent* event) override;
+  // Presses on the 16 tile boxes choose the brushes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // 文件, 数据 and Mapper (hidden until an image is open), 帮助, and the map's two pop-up menus.
@@ -90,6 +96,23 @@ class MainWindow : public QMainWindow {
   // Selection handlers.
   void TileSetChosen(int index);
   void IconBankChosen(int combo, int index);
+
+  // The map canvas's mouse events: painting on 战场地图, dragging units and
+  // the unit menu on 初始配置, the map-event menu on 商店事件.
+  void MapButtonDown(Qt::MouseButton button);
+  void MapButtonUp(Qt::MouseButton button);
+  void MapObjectPressed(int id, Qt::MouseButton button);
+  void MapPointerMoved(QPoint position, int id);
+  void MapObjectEntered(int id);
+  void PaintMapCell(int id, Brush brush);
+  void DragUnit(QPoint position);
+  void OpenUnitMenu(int id);
+  void OpenShopMenu(int id);
+
+  // Tile box N (1-16) chooses the brush of the button pressed on it.
+  void TileBoxPressed(int n, Qt::MouseButton button);
+  // A spin control's arrow: the map grows or shrinks by one row or column.
+  void ResizeMap(int mode);
 
   // Unit configurations, the unit balloon, tile attributes, shops and map
   // events (MainWindowStageEditing.cpp).
@@ -149,6 +172,8 @@ class MainWindow : public QMainWindow {
   CanvasTemplate* eventTemplate_ = nullptr;
   CanvasTemplate* shopTemplate_ = nullptr;
   QLabel* loadingNote_ = nullptr;
+  QLabel* coordinateX_ = nullptr;
+  QLabel* coordinateY_ = nullptr;
   QLabel* balloon_ = nullptr;
 };
 

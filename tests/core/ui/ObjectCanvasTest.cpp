@@ -92,3 +92,39 @@ TEST_F(CanvasFixture, PressingAnObjectReportsTheTopmostOne) {
   QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
   EXPECT_EQ(pressed.count(), 1);  // nothing there
 }
+
+TEST_F(CanvasFixture, ButtonsAreReportedBeforeTheObjectAndTheLeftOneHoldsIt) {
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+  const int c = canvas.AddCopy(cell, {0, 0}, "0,0");
+  std::vector<std::string> order;
+  QObject::connect(&canvas, &ObjectCanvas::ButtonPressed, [&](Qt::MouseButton, QPoint) { order.push_back("button"); });
+  QObject::connect(&canvas, &ObjectCanvas::ObjectPressed, [&](int, Qt::MouseButton, QPoint) { order.push_back("object"); });
+  QSignalSpy released(&canvas, &ObjectCanvas::ButtonReleased);
+
+  QTest::mousePress(canvas.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(order, (std::vector<std::string>{"button", "object"}));
+  EXPECT_EQ(canvas.HeldObject(), c);
+  QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(canvas.HeldObject(), 0);
+  ASSERT_EQ(released.count(), 1);
+  EXPECT_EQ(released[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+
+  // A press where no object lies is still a press.
+  order.clear();
+  QTest::mouseClick(canvas.viewport(), Qt::RightButton, {}, QPoint(50, 50));
+  EXPECT_EQ(order, std::vector<std::string>{"button"});
+  // The second press of a double-click counts like the first.
+  order.clear();
+  QTest::mouseDClick(canvas.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(order, (std::vector<std::string>{"button", "object"}));
+}
+
+TEST_F(CanvasFixture, ACopyTakesANewPicture) {
+  cell.picture = Filled(Qt::red);
+  const int c = canvas.AddCopy(cell, {0, 0}, "0,0");
+  EXPECT_TRUE(canvas.SetPicture(c, Filled(Qt::green)));
+  EXPECT_EQ(canvas.Object(c)->picture.toImage().pixelColor(0, 0), QColor(Qt::green));
+  EXPECT_EQ(cell.picture.toImage().pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_FALSE(canvas.SetPicture(c + 1, Filled(Qt::green)));
+}
