@@ -7,6 +7,8 @@ namespace zarq::test {
 
 FullImageSpec DatabaseImageSpec(int robots, int persons, int weapons, int stages) {
   FullImageSpec spec = FullImageSpec::Standard(stages, robots, persons);
+  // Above the game code whose operands the bank-2 packer patches.
+  spec.units.bank2Start = 0x9700;
   for (int w = 1; w <= weapons; ++w) {
     TestWeapon weapon;
     weapon.attributes = {static_cast<std::uint8_t>(w % 16), static_cast<std::uint8_t>(50 + w),

@@ -8,7 +8,8 @@
 
 namespace zarq::test {
 
-// FullImageSpec::Standard with `weapons` weapons: weapon w has range w % 16 + 1,
+// FullImageSpec::Standard with its bank-2 tables where the packer takes
+// them, and `weapons` weapons: weapon w has range w % 16 + 1,
 // hit 50 + w, terrain effect w and the attacks 1, 2, 3.
 FullImageSpec DatabaseImageSpec(int robots = 12, int persons = 10, int weapons = 8, int stages = 4);
 // MakeFullImage of the spec with 20 system dialogue texts in bank 11.

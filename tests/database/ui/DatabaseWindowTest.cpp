@@ -248,6 +248,33 @@ TEST_F(DatabaseWindowTest, OkBringsAPastedRobotPictureIntoTheBanks) {
   EXPECT_NE(StandardPuzzleGrid(9), StandardPuzzleGrid(3));
 }
 
+TEST_F(DatabaseWindowTest, OkBringsThePagesEditsIntoTheBanks) {
+  const TestImage image = MakeDatabaseImage();
+  Open();
+  SelectRow("列表框_机体选择", 3);
+  Type("编辑框_机体速度", "200");
+  Choose("组合框_武器选择2", 5);
+  SelectRow("列表框_人物选择", 2);
+  Type("编辑框_精神值", "88");
+  List("选择列表框_精神列表")->item(4)->setCheckState(Qt::Checked);
+  SelectRow("列表框_武器选择", 1);
+  Type("编辑框_武器命中", "61");
+  Choose("组合框_地形", 2);
+  Find<QTreeWidget>("超级列表框_地形")->setCurrentItem(Find<QTreeWidget>("超级列表框_地形")->topLevelItem(6));
+  Type("编辑框_距离命中", "42");
+  const ByteSet spirits = state->Persons[3].Stats.SpiritSet;
+  EXPECT_EQ(spirits[0] & 0x08, 0x08);
+  Click("按钮7");
+  EXPECT_TRUE(s.ui.messages.empty());
+  const auto reopened = Reload(image, *state);
+  EXPECT_EQ(reopened->Robots[4].Stats.Speed, 200);
+  EXPECT_EQ(reopened->Robots[4].Weapons.Weapon2, 5);
+  EXPECT_EQ(reopened->Persons[3].Stats.Spirit, 88);
+  EXPECT_EQ(reopened->Persons[3].Stats.SpiritSet, spirits);
+  EXPECT_EQ(reopened->Weapons[2].Stats.Hit, 61);
+  EXPECT_EQ(reopened->RangeCorrection[3][6], 42);
+}
+
 TEST_F(DatabaseWindowTest, DialogueEditsOutliveCancelUntilTheNextOpening) {
   Open();
   const GbkText decoded = state->DialogueStore.SystemDialogues[1];
