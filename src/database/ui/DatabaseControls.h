@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QString>
+#include <string>
 
 #include "core/Bitmap.h"
 #include "core/Types.h"
@@ -34,6 +35,12 @@ W* Named(W* widget, const char* name, const QRect& geometry) {
 
 inline QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
   return Named(new QLabel(U(text), parent), name, geometry);
+}
+
+// The label beside edit box 编辑框_X is 标签_X.
+inline std::string LabelNameFor(const char* editName) {
+  const std::string edit = editName, prefix = "编辑框_";
+  return "标签_" + (edit.compare(0, prefix.size(), prefix) == 0 ? edit.substr(prefix.size()) : edit);
 }
 
 inline QColor ScreenColour(int bbggrr) {

@@ -105,7 +105,7 @@ void DatabaseWindow::BuildPersonPage() {
   for (std::size_t i = 0; i < std::size(kPersonBoxes); ++i) {
     const PersonBox& box = kPersonBoxes[i];
     const int x = 8 + 120 * static_cast<int>(i % 2), y = 20 + 30 * static_cast<int>(i / 2);
-    const std::string label = std::string("标签_") + (box.name + std::string("编辑框_").size());
+    const std::string label = dbui::LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y + 2, 64, 20});
     personNumbers_[i] = dbui::Named(new QLineEdit(numbers), box.name, {x + 64, y, 48, 24});
     connect(personNumbers_[i], &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {

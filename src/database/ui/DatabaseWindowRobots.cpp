@@ -96,13 +96,13 @@ void DatabaseWindow::BuildRobotPage() {
   QGroupBox* numbers = AddGroup(kRobotPage, "分组框4", "机体属性", 496, 328, 312, 280);
   for (const NumberBox& box : kNumberBoxes) {
     const int x = 8 + 112 * box.column, y = 48 + 64 * box.row;
-    const std::string label = std::string("标签_") + (box.name + std::string("编辑框_").size());
+    const std::string label = dbui::LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, 104, 20});
-    QLineEdit* edit = dbui::Named(new QLineEdit(numbers), box.name, {x, y, box.field == RobotNumber::Money ? 80 : 96, 24});
+    QLineEdit* edit = dbui::Named(new QLineEdit(numbers), box.name, {x, y, box.field == RobotNumber::Money ? 72 : 88, 24});
     robotNumbers_[static_cast<int>(box.field)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
     if (box.field == RobotNumber::Money) {
-      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + 80, y, 16, 24});
+      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + 72, y, 16, 24});
       connect(moneySpin_, &SpinControl::Stepped, this, &DatabaseWindow::MoneyStepped);
     }
   }

@@ -58,7 +58,7 @@ void DatabaseWindow::BuildWeaponPage() {
   for (std::size_t i = 0; i < std::size(kWeaponBoxes); ++i) {
     const WeaponBox& box = kWeaponBoxes[i];
     const int x = 8 + 184 * static_cast<int>(i % 2), y = 96 + 40 * static_cast<int>(i / 2);
-    const std::string label = std::string("标签_") + (box.name + std::string("编辑框_").size());
+    const std::string label = dbui::LabelNameFor(box.name);
     AddLabel(basic, label.c_str(), box.caption, {x, y + 2, 80, 20});
     weaponNumbers_[i] = dbui::Named(new QLineEdit(basic), box.name, {x + 80, y, 64, 24});
     connect(weaponNumbers_[i], &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
@@ -80,6 +80,7 @@ void DatabaseWindow::BuildRangeCorrection(QGroupBox* group) {
   rangeTable_->setColumnCount(2);
   rangeTable_->setHeaderLabels({U("距离"), U("命中补正")});
   rangeTable_->setRootIsDecorated(false);
+  rangeTable_->setColumnWidth(0, 72);
   connect(rangeTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowRangeCorrection);
   AddLabel(group, "标签_命中修改", "命中修改：", {8, 470, 72, 20});
   distanceHit_ = dbui::Named(new QLineEdit(group), "编辑框_距离命中", {80, 468, 64, 24});
