@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include "cmdedit/ui/CommandChooser.h"
+#include "cmdedit/ui/CommandParamDialog.h"
 #include "core/ui/WidgetPolicy.h"
 #include "events/EventLists.h"
 #include "events/ui/EventEditorWindow.h"
@@ -184,7 +186,20 @@ bool EventEditorWindow::ReplaceEventLine(const ByteSet& command) {
   return true;
 }
 
-void EventEditorWindow::InsertItem(int mode) { state_.EventInsertMode = mode; }
+int EventEditorWindow::SelectedStage() const { return stageList_->currentRow() + 1; }
+
+void EventEditorWindow::InsertItem(int mode) {
+  state_.EventInsertMode = mode;
+  if (const std::optional<ByteSet> command = ChooseAndEditNewCommand(state_, SelectedStage(), this))
+    InsertEventCommand(*command);
+}
+
+void EventEditorWindow::EditItem() {
+  const ByteSet* line = CurrentLine();
+  if (!line || line->size() < 2) return;
+  const ByteSet shown = *line;
+  if (const std::optional<ByteSet> command = EditCommand(state_, SelectedStage(), shown, this)) ReplaceEventLine(*command);
+}
 
 void EventEditorWindow::CopyItem(bool all) {
   if (!CopyEventLines(state_, CurrentSpot())) return;

@@ -354,7 +354,7 @@ void EventEditorWindow::BuildEventMenu() {
   item("插入(接上)", [this] { InsertItem(kInsertAbove); });
   item("插入(接下)", [this] { InsertItem(kInsertBelow); });
   eventMenu_->addSeparator();
-  editItem_ = item("编辑", [] {});
+  editItem_ = item("编辑", [this] { EditItem(); });
   eventMenu_->addSeparator();
   item("剪切", [this] { CutItem(); });
   item("复制", [this] { CopyItem(false); });

@@ -95,7 +95,12 @@ class EventEditorWindow : public QDialog {
   // 事件菜单.
   void SelectRowUnderCursor(int category, QPoint position);
   void ShowEventMenu(int category);
+  // 插入: the command chooser, and its command inserted by the mode.
   void InsertItem(int mode);
+  // 编辑: the parameter dialog on the selected line, which its 确定 replaces.
+  void EditItem();
+  // The stage of 列表框_关卡 (1-based) whose map the coordinate picker shows.
+  int SelectedStage() const;
   void CopyItem(bool all);
   void CutItem();
   void PasteItem();

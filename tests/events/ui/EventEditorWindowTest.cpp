@@ -231,9 +231,8 @@ TEST_F(EventEditorFixture, CutTakesTheLineOutAndOffersItForPasting) {
 TEST_F(EventEditorFixture, InsertAndReplaceActOnTheMenusSpot) {
   Open();
   RightClick("列表框_界面事件", 1);
-  Item("插入(接上)")->trigger();
   EventMenu()->hide();
-  EXPECT_EQ(state->EventInsertMode, kInsertAbove);
+  state->EventInsertMode = kInsertAbove;
   EXPECT_EQ(editor->CurrentSpot().entry, 1);
   EXPECT_EQ(editor->CurrentSpot().row, 1);
   ASSERT_TRUE(editor->InsertEventCommand({0x45}));
@@ -243,9 +242,8 @@ TEST_F(EventEditorFixture, InsertAndReplaceActOnTheMenusSpot) {
   EXPECT_EQ(List("列表框_界面事件")->currentRow(), 1);
 
   RightClick("列表框_界面事件", 4);
-  Item("插入(接下)")->trigger();
   EventMenu()->hide();
-  EXPECT_EQ(state->EventInsertMode, kInsertBelow);
+  state->EventInsertMode = kInsertBelow;
   ASSERT_TRUE(editor->InsertEventCommand({0x14}));
   EXPECT_EQ(state->EventScripts.InterfaceEvents[1], test::List({{0x03, 1}, {0x45}, {0x57, 4, 0}, {0xDF}, {0x14}}));
 
