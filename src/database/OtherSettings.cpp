@@ -20,12 +20,11 @@ ByteSet HotBloodPatch(std::uint8_t multiplier) {
 }  // namespace
 
 int SettingNumber(const std::string& text) {
+  const bool negative = !text.empty() && text[0] == '-';
   int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') break;
-    value = (value * 10 + (c - '0')) % 256;
-  }
-  return value;
+  for (std::size_t i = negative ? 1 : 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = (value * 10 + (text[i] - '0')) % 256;
+  return negative ? (256 - value) % 256 : value;
 }
 
 OtherSettings ReadOtherSettings(const Array1<RomBank>& banks) {

@@ -72,7 +72,8 @@ struct OtherSettings {
 
 // The number typed into a box: its leading decimal digits (0 when there are
 // none), kept modulo 256, which gives every stored byte, sums and differences
-// included, the low 8 bits of the full number.
+// included, the low 8 bits of the full number. A leading "-" is read too: a
+// range of count 0 shows its top as base - 1, which must store count 0 again.
 int SettingNumber(const std::string& text);
 
 // What the window shows for the banks (a bank the image lacks reads as zeros).

@@ -39,7 +39,7 @@ TEST(SettingNumber, LeadingDigitsLowEightBits) {
     const char* text;
     int value;
   } cases[] = {{"", 0},     {"0", 0},       {"12", 12},   {"255", 255}, {"256", 0},  {"300", 44},
-               {"12abc", 12}, {"abc", 0},   {" 5", 0},    {"-5", 0},    {"7 8", 7},  {"99999999999999999999", 255},
+               {"12abc", 12}, {"abc", 0},   {" 5", 0},    {"-5", 251}, {"-1", 255}, {"-", 0}, {"--1", 0}, {"-0", 0}, {"+5", 0},    {"7 8", 7},  {"99999999999999999999", 255},
                {"0009", 9}};
   for (const auto& c : cases) EXPECT_EQ(SettingNumber(c.text), c.value) << c.text;
   // 99999999999999999999 = 0x56BC75E2D630FFFFF, low byte FF.
@@ -121,6 +121,32 @@ TEST(OtherSettingsWrite, RangesStoreBaseAndCount) {
     EXPECT_EQ(banks[14].Get(0xA810), c.base) << c.low << "-" << c.high;
     EXPECT_EQ(banks[14].Get(0xA80A), c.count) << c.low << "-" << c.high;
   }
+}
+
+// The boxes hold the numbers as decimal texts; read back from them every
+// byte is what it was, also a count of 0 (top below base) and a top above 255.
+TEST(OtherSettingsWrite, TheShownTextsWriteBackTheSameBytes) {
+  Array1<RomBank> banks = BlankBanks();
+  banks[2].Write(0x89E9, Patch(200));
+  banks[2].Write(0x8BB0, Patch(200));
+  banks[14].Set(0xA887, 0);
+  banks[14].Set(0xA881, 0);
+  banks[14].Set(0xA8A5, 200);
+  banks[14].Set(0xA89F, 100);
+  banks[14].Set(0xA896, 255);
+  banks[14].Set(0xA890, 255);
+  banks[14].Set(0xA810, 7);
+  banks[14].Set(0xA80A, 0);
+  for (int k = 0; k < 12; ++k) banks[14].Set(0x964D + k, static_cast<std::uint8_t>(k == 3 ? 0 : 0x30 + k));
+  banks[5].Set(0x8105, 0xFF);
+  const Array1<RomBank> before = banks;
+  const OtherSettings shown = ReadOtherSettings(banks);
+  EXPECT_EQ(shown.boxes[19], -1);
+  EXPECT_EQ(shown.boxes[21], 299);
+  OtherSettings typed = shown;
+  for (int& box : typed.boxes) box = SettingNumber(std::to_string(box));
+  WriteOtherSettings(banks, typed);
+  EXPECT_EQ(Differences(before, banks), Written{});
 }
 
 TEST(OtherSettingsWrite, StartingUnitsAreRecordNumbers) {
