@@ -64,9 +64,9 @@ ByteSet BattleDialogueLimitEntry(const PersonDialogue& d) {
   return entry;
 }
 
-ByteSet VictoryTextEntry(const CharCodeMap& fontTable, const GbkText& text) {
+ByteSet VictoryTextEntry(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept) {
   ByteSet entry = {0xFC, 0x20, 0x0F, 0xFD, 0x40};
-  const ByteSet bytes = EncodeGameText(fontTable, text);
+  const ByteSet bytes = EncodeGameText(fontTable, text, kept);
   entry.insert(entry.end(), bytes.begin(), bytes.end());
   return entry;
 }
@@ -74,38 +74,47 @@ ByteSet VictoryTextEntry(const CharCodeMap& fontTable, const GbkText& text) {
 int SaveNameAndTextTables(AppState& s) {
   return RunPacker([&] {
     BankPacker bank(s.RomBanks[3]);
-    const auto encode = [&](const GbkText& text) { return EncodeGameText(s.FontTable, text); };
+    // An untouched text keeps the bytes it was read from.
+    const auto encode = [&](const GbkText& text, const ByteSet* kept) {
+      return EncodeGameText(s.FontTable, text, kept);
+    };
+    const auto name = [&](const auto& record) {
+      return encode(record.Name, UntouchedBytes(record.NameSource, record.Name));
+    };
     const int persons = s.Persons.size();
 
     bank.PutWordFixed(0x8002, kNameTablesStart);
 
     bank.Table({.at = TableAt::Header(0x8002), .limit = kNameTablesLimit, .overflow = kItems}, s.Items.size(),
-               [&](int i) { return encode(s.Items[i].Name); });
+               [&](int i) { return name(s.Items[i]); });
 
     std::vector<ByteSet> names;
     PointerTable nameTable = bank.BeginTable(
         {.at = TableAt::Chained(0x8004), .slot0 = Slot0::Zero, .limit = kNameTablesLimit, .overflow = kPersonNames},
         persons);
-    for (int i = 1; i <= persons; ++i) nameTable.Add(names.emplace_back(encode(s.Persons[i].Name)));
+    for (int i = 1; i <= persons; ++i) nameTable.Add(names.emplace_back(name(s.Persons[i])));
     nameTable.End();
 
     // A battle name that is the name itself points at the name, and later
-    // battle names compare with that entry.
+    // battle names compare with that entry; an untouched one read from other
+    // bytes than the name's keeps its own.
     PointerTable battleTable = bank.BeginTable(
         {.at = TableAt::Chained(0x8006), .slot0 = Slot0::Zero, .limit = kNameTablesLimit, .overflow = kBattleNames},
         persons);
     for (int i = 1; i <= persons; ++i) {
       const PersonRecord& p = s.Persons[i];
-      if (p.BattleName == p.Name)
-        battleTable.AddPointer(names[static_cast<std::size_t>(i - 1)], nameTable.PointerOf(i));
+      const ByteSet& nameBytes = names[static_cast<std::size_t>(i - 1)];
+      const ByteSet* kept = UntouchedBytes(p.BattleNameSource, p.BattleName);
+      if (p.BattleName == p.Name && (!kept || *kept == nameBytes))
+        battleTable.AddPointer(nameBytes, nameTable.PointerOf(i));
       else
-        battleTable.Add(encode(p.BattleName));
+        battleTable.Add(encode(p.BattleName, kept));
     }
     battleTable.End();
 
     bank.Table(
         {.at = TableAt::Chained(0x8008), .slot0 = Slot0::Zero, .limit = kNameTablesLimit, .overflow = kRobotNames},
-        s.Robots.size(), [&](int i) { return encode(s.Robots[i].Name); });
+        s.Robots.size(), [&](int i) { return name(s.Robots[i]); });
 
     // Weapon 0's slot points at its own text AF FF behind the slots, which
     // no weapon shares.
@@ -113,11 +122,13 @@ int SaveNameAndTextTables(AppState& s) {
         {.at = TableAt::Chained(0x800A), .slot0 = Slot0::Kept, .limit = kNameTablesLimit, .overflow = kWeaponNames},
         s.Weapons.size());
     bank.PutWord(weaponTable.Address(), bank.Append({0xAF, 0xFF}, kNameTablesLimit, kWeaponNames, 1), kWeaponNames);
-    for (int i = 1; i <= s.Weapons.size(); ++i) weaponTable.Add(encode(s.Weapons[i].Name));
+    for (int i = 1; i <= s.Weapons.size(); ++i) weaponTable.Add(name(s.Weapons[i]));
     weaponTable.End();
 
     bank.Table({.at = TableAt::Chained(0x800C), .limit = kNameTablesLimit, .overflow = kSystemTexts},
-               s.SystemTexts.size(), [&](int i) { return encode(s.SystemTexts[i]); });
+               s.SystemTexts.size(), [&](int i) {
+                 return encode(s.SystemTexts[i], UntouchedBytes(s.SystemTextSources, i, s.SystemTexts[i]));
+               });
 
     bank.Table({.at = TableAt::Chained(),
                 .slot0 = Slot0::Zero,
@@ -152,8 +163,9 @@ int SaveNameAndTextTables(AppState& s) {
     bank.SetCursor(kVictoryArea1);
     bool inArea2 = false;
     for (int stage = 1; stage <= kVictoryTexts; ++stage) {
+      const GbkText text = s.VictoryTexts.has(stage) ? s.VictoryTexts[stage] : GbkText();
       const ByteSet entry =
-          VictoryTextEntry(s.FontTable, s.VictoryTexts.has(stage) ? s.VictoryTexts[stage] : GbkText());
+          VictoryTextEntry(s.FontTable, text, UntouchedBytes(s.VictoryTextSources, stage, text));
       int pointer = 0;
       if (const auto shared = victory.Find(entry)) {
         pointer = *shared;

@@ -17,12 +17,13 @@ ByteSet BattleMusicRoutine(int enemyArray, int ownArray);
 // Fields 1-8 back to back, then fields 9-11 each closed by FF.
 ByteSet BattleDialogueLimitEntry(const PersonDialogue& dialogue);
 
-// FC 20 0F FD 40 and the encoded text.
-ByteSet VictoryTextEntry(const CharCodeMap& fontTable, const GbkText& text);
+// FC 20 0F FD 40 and the encoded text, or `*kept` (see EncodeGameText).
+ByteSet VictoryTextEntry(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept = nullptr);
 
 // Rebuilds bank 3 from Items, Persons, Robots, Weapons, SystemTexts and
-// VictoryTexts. 1 when the bank was replaced; 0 after the message of the first
-// block that did not fit, with the bank as it was.
+// VictoryTexts; a text still as loaded is written as the bytes it was read
+// from. 1 when the bank was replaced; 0 after the message of the first block
+// that did not fit, with the bank as it was.
 int SaveNameAndTextTables(AppState& s);
 
 }  // namespace zarq

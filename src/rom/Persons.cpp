@@ -160,8 +160,10 @@ void LoadPersons(AppState& state) {
   const int dialogues = TablePointer(bank3, 0x894E);
   for (int p = 1; p <= n; ++p) {
     PersonRecord& person = state.Persons[p];
-    person.Name = ReadGameName(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
-    person.BattleName = ReadGameName(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    person.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
+    person.BattleNameSource = ReadGameNameSource(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    person.Name = person.NameSource.text;
+    person.BattleName = person.BattleNameSource.text;
     ReadPortrait(bank2, TablePointer(bank2, portraits + 2 * p), state.TileStore, person.Portrait);
   }
 

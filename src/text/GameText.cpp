@@ -70,6 +70,10 @@ ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text) {
   return out;
 }
 
+ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept) {
+  return kept ? *kept : EncodeGameText(fontTable, text);
+}
+
 const GbkText& CodeTextCache::Text(std::uint8_t code) {
   auto& text = oneByte_[code];
   if (!text) text = fontTable_.CodeToText({code});
