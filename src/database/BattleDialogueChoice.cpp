@@ -22,6 +22,12 @@ std::vector<GbkText> RangeItems(const Table& table) {
   return items;
 }
 
+// Where record `index` (0-based) of a transformation list begins; -1 when it has none.
+long TransformRecordOffset(const ByteSet& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index + 1) * 4 > list.size()) return -1;
+  return 4L * index;
+}
+
 bool ValidByte(int byte) { return byte >= 1 && byte <= kAttackEntrySize; }
 
 std::size_t EntryOffset(int entry, int byte) {
@@ -63,10 +69,11 @@ int BattleBlockItem(std::uint8_t block) {
   return -1;
 }
 
+std::uint8_t BattleBlockAt(int item) { return item >= 0 && item < 5 ? kBattleBlockNumbers[item] : 0x00; }
+
 const Array1<GbkText>& BattleBlockTexts(const DialogueSet& store, std::uint8_t block) {
   static const Array1<GbkText> none;
-  const int element = BattleBlockItem(block) + 1;  // 0 -> block 00
-  const int position = element == 0 ? 1 : element;
+  const int position = std::max(BattleBlockItem(block), 0) + 1;
   return store.BattleDialogues.has(position) ? store.BattleDialogues[position] : none;
 }
 
@@ -148,49 +155,36 @@ bool StoreAttackDialogue(AppState& state, int person) {
   return true;
 }
 
-namespace {
-
-// Where record `index` (0-based) of a transformation list begins; -1 when it has none.
-long TransformRecordOffset(const ByteSet& list, int index) {
-  if (index < 0 || static_cast<std::size_t>(index + 1) * 4 > list.size()) return -1;
-  return 4L * index;
-}
-
-}  // namespace
-
 bool BeginDefenceDialogueEdit(const AppState& state, int person, int transformRecord, ByteSet& record) {
   if (!state.Persons.has(person)) return false;
   const PersonDialogue& dialogue = state.Persons[person].Dialogue;
-  switch (WindowOfKind(state.BattleDialogueKind)) {
-    case BattleDialogueWindow::Defence:
-      record = *BattleDialogueSlot(dialogue, state.BattleDialogueKind);
-      return true;
-    case BattleDialogueWindow::Transform: {
-      const long at = TransformRecordOffset(dialogue.TransformDialogue, transformRecord);
-      if (at < 0) return false;
-      const auto first = dialogue.TransformDialogue.begin() + at;
-      record.assign(first, first + 4);
-      return true;
-    }
-    default: return false;
+  const BattleDialogueWindow window = WindowOfKind(state.BattleDialogueKind);
+  if (window == BattleDialogueWindow::Defence) {
+    record = *BattleDialogueSlot(dialogue, state.BattleDialogueKind);
+    return true;
   }
+  const long at = window == BattleDialogueWindow::Transform
+                      ? TransformRecordOffset(dialogue.TransformDialogue, transformRecord)
+                      : -1;
+  if (at < 0) return false;
+  record.assign(dialogue.TransformDialogue.begin() + at, dialogue.TransformDialogue.begin() + at + 4);
+  return true;
 }
 
 bool StoreDefenceDialogue(AppState& state, int person, int transformRecord, const ByteSet& record) {
   if (!state.Persons.has(person)) return false;
   PersonDialogue& dialogue = state.Persons[person].Dialogue;
-  switch (WindowOfKind(state.BattleDialogueKind)) {
-    case BattleDialogueWindow::Defence:
-      *BattleDialogueSlot(dialogue, state.BattleDialogueKind) = record;
-      return true;
-    case BattleDialogueWindow::Transform: {
-      const long at = TransformRecordOffset(dialogue.TransformDialogue, transformRecord);
-      if (at < 0 || record.size() != 4) return false;
-      std::copy(record.begin(), record.end(), dialogue.TransformDialogue.begin() + at);
-      return true;
-    }
-    default: return false;
+  const BattleDialogueWindow window = WindowOfKind(state.BattleDialogueKind);
+  if (window == BattleDialogueWindow::Defence) {
+    *BattleDialogueSlot(dialogue, state.BattleDialogueKind) = record;
+    return true;
   }
+  const long at = window == BattleDialogueWindow::Transform
+                      ? TransformRecordOffset(dialogue.TransformDialogue, transformRecord)
+                      : -1;
+  if (at < 0 || record.size() != 4) return false;
+  std::copy(record.begin(), record.end(), dialogue.TransformDialogue.begin() + at);
+  return true;
 }
 
 }  // namespace zarq

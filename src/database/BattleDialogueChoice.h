@@ -34,6 +34,8 @@ inline constexpr std::uint8_t kBattleBlockNumbers[5] = {0x00, 0x01, 0x04, 0x05, 
 inline constexpr int kTransformBlockItem = 4;  // "07"
 // Position 0-4 of the item a block byte selects; -1 for a byte that names no block.
 int BattleBlockItem(std::uint8_t block);
+// The block byte item `item` (0-4) stands for; 00 for no item.
+std::uint8_t BattleBlockAt(int item);
 // The texts a reference to `block` reads: any byte but 01, 04, 05, 07 reads block 00.
 const Array1<GbkText>& BattleBlockTexts(const DialogueSet& store, std::uint8_t block);
 

@@ -30,9 +30,11 @@ int SettingNumber(const std::string& text) {
 OtherSettings ReadOtherSettings(const Array1<RomBank>& banks) {
   OtherSettings s;
   const RomBank& bank2 = LoadedBank(banks, 2);
-  const bool unpatched = BytesAt(bank2, kHotBloodRoutine, kHotBloodRoutineLength) == HexTextToBytes(kHotBloodUnpatchedCode);
+  const bool unpatched =
+      BytesAt(bank2, kHotBloodRoutine, kHotBloodRoutineLength) == HexTextToBytes(kHotBloodUnpatchedCode);
   s.boxes[1] = unpatched ? kUnpatchedHotBlood : bank2.Get(kHotBloodRoutine + 1);
-  for (const SettingByte& b : kSettingBytes) s.boxes[static_cast<std::size_t>(b.box)] = LoadedBank(banks, b.bank).Get(b.address);
+  for (const SettingByte& b : kSettingBytes)
+    s.boxes[static_cast<std::size_t>(b.box)] = LoadedBank(banks, b.bank).Get(b.address);
   for (const SettingRange& r : kSettingRanges) {
     const RomBank& bank = LoadedBank(banks, r.bank);
     const int base = bank.Get(r.baseAddress);

@@ -14,14 +14,14 @@ namespace zarq {
 
 struct AppState;
 
-inline constexpr int kOtherSettingsBoxes = 25;   // 编辑框1-25
+inline constexpr int kOtherSettingsBoxes = 25;  // 编辑框1-25
 inline constexpr int kStartingUnitCombos = 12;  // 组合框1-6 persons, 7-12 robots
 
 // The 25 routine bytes at bank 2 $89E9 before the 热血 multiplier is patched in.
 inline constexpr const char* kHotBloodUnpatchedCode = "A5168500A517850106162617A5161865008516A51765018517";
 // LDA #multiplier, then the patched routine's other 23 bytes.
 inline constexpr const char* kHotBloodPatchTail = "8508A5168500A5178501200CC0A5108516A5118517EAEA";
-inline constexpr int kHotBloodRoutine = 0x89E9;        // bank 2, and again at:
+inline constexpr int kHotBloodRoutine = 0x89E9;  // bank 2, and again at:
 inline constexpr int kHotBloodRoutineCopy = 0x8BB0;
 inline constexpr int kHotBloodRoutineLength = 25;
 // 热血 shows 3 on an unpatched image: the game's own multiplier.
@@ -44,10 +44,10 @@ struct SettingRange {
 
 // Boxes 2-17 (热血 has its own rule).
 inline constexpr SettingByte kSettingBytes[] = {
-    {2, 2, 0x8AA4, 0x8C6B},  {3, 14, 0xA7F8, 0},  {4, 14, 0xA801, 0}, {5, 3, 0x8475, 0},  {6, 3, 0x848F, 0},
-    {7, 5, 0x80BF, 0},       {8, 5, 0x80C6, 0},   {9, 5, 0x80CD, 0},  {10, 5, 0x80D4, 0}, {11, 5, 0x80DB, 0},
-    {12, 5, 0x80E2, 0},      {13, 5, 0x80E9, 0},  {14, 5, 0x80F0, 0}, {15, 5, 0x80F7, 0}, {16, 5, 0x80FE, 0},
-    {17, 5, 0x8105, 0},
+    {2, 2, 0x8AA4, 0x8C6B}, {3, 14, 0xA7F8, 0}, {4, 14, 0xA801, 0}, {5, 3, 0x8475, 0},
+    {6, 3, 0x848F, 0},      {7, 5, 0x80BF, 0},  {8, 5, 0x80C6, 0},  {9, 5, 0x80CD, 0},
+    {10, 5, 0x80D4, 0},     {11, 5, 0x80DB, 0}, {12, 5, 0x80E2, 0}, {13, 5, 0x80E9, 0},
+    {14, 5, 0x80F0, 0},     {15, 5, 0x80F7, 0}, {16, 5, 0x80FE, 0}, {17, 5, 0x8105, 0},
 };
 
 // 怒, 狂怒, 愤怒, 维修.

@@ -9,7 +9,8 @@ namespace zarq {
 std::vector<GbkText> IconStageItems(int stageCount, const Array1<GbkText>& stageTitles) {
   const GbkText colon = Gbk("：");
   std::vector<GbkText> items;
-  for (int n = 1; n <= stageCount; ++n) items.push_back(ThreeDigits(n) + colon + (stageTitles.has(n) ? stageTitles[n] : ""));
+  for (int n = 1; n <= stageCount; ++n)
+    items.push_back(ThreeDigits(n) + colon + (stageTitles.has(n) ? stageTitles[n] : ""));
   return items;
 }
 
@@ -44,8 +45,7 @@ ByteSet RenderStageIcon(const TileBank& tiles, const StageRecord& stage, int row
                         const std::array<int, 3>& colours) {
   const ByteSet& banks = stage.Icons.IconBanks;
   if (row < 1 || row > static_cast<int>(banks.size()) || column < 0 || column >= kIconsPerRow) return {};
-  return tiles.RenderBlock(banks[static_cast<std::size_t>(row - 1)], 4 * column, 2, colours[0], colours[1],
-                           colours[2]);
+  return tiles.RenderBlock(banks[static_cast<std::size_t>(row - 1)], 4 * column, 2, colours[0], colours[1], colours[2]);
 }
 
 }  // namespace zarq

@@ -1,10 +1,9 @@
-#include "database/BattleDialogueChoice.h"
-
 #include <gtest/gtest.h>
 
 #include "TestStageState.h"
 #include "core/AppState.h"
 #include "core/GbkCodec.h"
+#include "database/BattleDialogueChoice.h"
 
 using namespace zarq;
 
@@ -13,9 +12,9 @@ namespace {
 // The slot each kind names, read through a dialogue whose slots all differ.
 TEST(BattleDialogueSlots, EachKindNamesItsSlot) {
   PersonDialogue d;
-  ByteSet* slots[] = {&d.FirstAttack, &d.SecondAttack, &d.CanCounter, &d.CannotCounter,
-                      &d.AttackBlocked, &d.DefenceSuccess, &d.Undamaged, &d.LightDamage,
-                      &d.ModerateDamage, &d.HeavyDamage, &d.ShotDown};
+  ByteSet* slots[] = {&d.FirstAttack,    &d.SecondAttack,   &d.CanCounter, &d.CannotCounter,
+                      &d.AttackBlocked,  &d.DefenceSuccess, &d.Undamaged,  &d.LightDamage,
+                      &d.ModerateDamage, &d.HeavyDamage,    &d.ShotDown};
   for (std::uint8_t kind = 0; kind <= 10; ++kind) {
     EXPECT_EQ(BattleDialogueSlot(d, kind), slots[kind]) << int(kind);
     EXPECT_EQ(WindowOfKind(kind), kind <= 2 ? BattleDialogueWindow::Attack : BattleDialogueWindow::Defence);
@@ -32,7 +31,7 @@ TEST(BattleDialogueBlocks, ItemsAndLookups) {
     std::uint8_t block;
     int item;
     int element;  // of DialogueStore.BattleDialogues
-  } cases[] = {{0x00, 0, 1}, {0x01, 1, 2}, {0x04, 2, 3}, {0x05, 3, 4}, {0x07, 4, 5},
+  } cases[] = {{0x00, 0, 1},  {0x01, 1, 2},  {0x04, 2, 3},  {0x05, 3, 4},  {0x07, 4, 5},
                {0x02, -1, 1}, {0x03, -1, 1}, {0x06, -1, 1}, {0x08, -1, 1}, {0xFF, -1, 1}};
   DialogueSet store;
   for (int b = 1; b <= 5; ++b) store.BattleDialogues[b] = Array1<GbkText>{"block" + std::to_string(b)};

@@ -1,5 +1,3 @@
-#include "database/OtherSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include "TestImagePacking.h"
 #include "core/AppState.h"
 #include "core/HexText.h"
+#include "database/OtherSettings.h"
 
 using namespace zarq;
 
@@ -38,8 +37,23 @@ TEST(SettingNumber, LeadingDigitsLowEightBits) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"", 0},     {"0", 0},       {"12", 12},   {"255", 255}, {"256", 0},  {"300", 44},
-               {"12abc", 12}, {"abc", 0},   {" 5", 0},    {"-5", 251}, {"-1", 255}, {"-", 0}, {"--1", 0}, {"-0", 0}, {"+5", 0},    {"7 8", 7},  {"99999999999999999999", 255},
+  } cases[] = {{"", 0},
+               {"0", 0},
+               {"12", 12},
+               {"255", 255},
+               {"256", 0},
+               {"300", 44},
+               {"12abc", 12},
+               {"abc", 0},
+               {" 5", 0},
+               {"-5", 251},
+               {"-1", 255},
+               {"-", 0},
+               {"--1", 0},
+               {"-0", 0},
+               {"+5", 0},
+               {"7 8", 7},
+               {"99999999999999999999", 255},
                {"0009", 9}};
   for (const auto& c : cases) EXPECT_EQ(SettingNumber(c.text), c.value) << c.text;
   // 99999999999999999999 = 0x56BC75E2D630FFFFF, low byte FF.
@@ -191,7 +205,7 @@ TEST(OtherSettingsRoundTrip, EveryValueLandsInItsByteAndNothingElseChanges) {
     s.boxes[static_cast<std::size_t>(n + 1)] = 2 * n + n / 2;
   }
   for (int k = 0; k < 6; ++k) {
-    s.units[static_cast<std::size_t>(k)] = 11 - k;       // persons 12 .. 7
+    s.units[static_cast<std::size_t>(k)] = 11 - k;      // persons 12 .. 7
     s.units[static_cast<std::size_t>(k + 6)] = 20 + k;  // robots 21 .. 26
   }
   SaveOtherSettings(*state, s);

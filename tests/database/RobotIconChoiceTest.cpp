@@ -1,9 +1,8 @@
-#include "database/RobotIconChoice.h"
-
 #include <gtest/gtest.h>
 
 #include "core/GbkCodec.h"
 #include "core/NesColours.h"
+#include "database/RobotIconChoice.h"
 
 using namespace zarq;
 
@@ -29,8 +28,8 @@ TEST(RobotIconItems, TheRobotsBytesSelectTheirItems) {
   const struct {
     std::uint8_t stage, icon;
     int stageItem, iconItem;
-  } cases[] = {{1, 0x00, 0, 0}, {5, 0x14, 4, 5}, {32, 0x40, 31, 16}, {32, 0xBC, 31, 47}, {33, 0xBF, -1, 47},
-               {0, 0xC0, -1, -1}, {255, 0xFF, -1, -1}};
+  } cases[] = {{1, 0x00, 0, 0},    {5, 0x14, 4, 5},   {32, 0x40, 31, 16}, {32, 0xBC, 31, 47},
+               {33, 0xBF, -1, 47}, {0, 0xC0, -1, -1}, {255, 0xFF, -1, -1}};
   for (const auto& c : cases) {
     RobotRecord robot;
     robot.IconStage = c.stage;
@@ -80,7 +79,8 @@ TEST(RobotIconPreview, EachRowDrawsFromItsOwnBlock) {
     for (int t = 20; t < 24; ++t)
       for (int i = 0; i < 8; ++i) {
         graphics[TileBank::kFileOffset + block * 0x400 + t * 16 + i] = static_cast<std::uint8_t>(value);
-        graphics[TileBank::kFileOffset + block * 0x400 + t * 16 + 8 + i] = static_cast<std::uint8_t>(block == 0x22 ? 0xFF : 0);
+        graphics[TileBank::kFileOffset + block * 0x400 + t * 16 + 8 + i] =
+            static_cast<std::uint8_t>(block == 0x22 ? 0xFF : 0);
       }
   MemoryFile file(graphics);
   TileBank tiles;

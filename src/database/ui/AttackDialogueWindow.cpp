@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "core/HexText.h"
 #include "database/BattleDialogueChoice.h"
 #include "database/ui/ChildWindowControls.h"
 #include "platform/Platform.h"
@@ -43,8 +42,7 @@ void AttackDialogueWindow::BuildControls() {
 
   connect(dbui::AddButton(this, "按钮1", "确定", {296, 144, 72, 24}), &QPushButton::clicked, this,
           &AttackDialogueWindow::AttackDialogueOk);
-  connect(dbui::AddButton(this, "按钮2", "取消", {376, 144, 72, 24}), &QPushButton::clicked, this,
-          &QDialog::reject);
+  connect(dbui::AddButton(this, "按钮2", "取消", {376, 144, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
 
   menu_ = new QMenu(this);
   menu_->setObjectName(U("对话菜单"));
@@ -108,9 +106,8 @@ void AttackDialogueWindow::ChooseAttackDialogueBlock() {
   const int e = ChosenEntry();
   const int item = block_->currentIndex();
   // A block byte that names none of the five keeps its value (it reads as block 00).
-  if (e && item >= 0)
-    SetAttackEntryByte(state_.AttackDialogueBuffer, e, 3, static_cast<std::uint8_t>(HexTextToInt(block_->currentText().toStdString())));
-  const std::uint8_t block = e ? AttackEntryByte(state_.AttackDialogueBuffer, e, 3) : kBattleBlockNumbers[std::max(item, 0)];
+  if (e && item >= 0) SetAttackEntryByte(state_.AttackDialogueBuffer, e, 3, BattleBlockAt(item));
+  const std::uint8_t block = e ? AttackEntryByte(state_.AttackDialogueBuffer, e, 3) : BattleBlockAt(item);
   SetItemsQuietly(entry_, dbui::Items(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, block))));
   dbui::SelectItemQuietly(entry_, e ? AttackEntryByte(state_.AttackDialogueBuffer, e, 4) : 0);
   ChooseAttackDialogueEntry();
@@ -158,7 +155,7 @@ void AttackDialogueWindow::OpenDialogueMenu() {
 void AttackDialogueWindow::AddAttackDialogueEntry() {
   auto byteOf = [](int index) { return static_cast<std::uint8_t>(std::max(index, 0)); };
   AddAttackEntry(state_.AttackDialogueBuffer, byteOf(firstWeapon_->currentIndex()), byteOf(lastWeapon_->currentIndex()),
-                 static_cast<std::uint8_t>(HexTextToInt(block_->currentText().toStdString())),
+                 BattleBlockAt(block_->currentIndex()),
                  byteOf(entry_->currentIndex()));
   RefreshAttackDialogueList();
 }

@@ -1,6 +1,5 @@
 #include "database/ui/DefenceDialogueWindow.h"
 
-#include "core/HexText.h"
 #include "database/BattleDialogueChoice.h"
 #include "database/ui/AttackDialogueWindow.h"
 #include "database/ui/ChildWindowControls.h"
@@ -65,24 +64,28 @@ void DefenceDialogueWindow::DefenceDialogueCreate() {
   dbui::SelectItemQuietly(entry_, RecordByte(record_, 4));
 }
 
+// Storing the 0 that a byte missing from a short record reads as leaves the
+// record as it is, so opening the window and 确定 change nothing.
+void DefenceDialogueWindow::Store(int byte, std::uint8_t value) {
+  if (RecordByte(record_, byte) != value) SetRecordByte(record_, byte, value);
+}
+
 void DefenceDialogueWindow::ChooseDefenceDialogueBlock() {
   // A block byte that names none of the five keeps its value (it reads as block 00).
-  if (block_->currentIndex() >= 0) {
-    const auto block = static_cast<std::uint8_t>(HexTextToInt(block_->currentText().toStdString()));
-    if (RecordByte(record_, 1) != block) SetRecordByte(record_, 1, block);
-  }
-  SetItemsQuietly(entry_, dbui::Items(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, RecordByte(record_, 1)))));
+  const int item = block_->currentIndex();
+  if (item >= 0) Store(1, BattleBlockAt(item));
+  SetItemsQuietly(entry_,
+                  dbui::Items(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, RecordByte(record_, 1)))));
   dbui::SelectItemQuietly(entry_, RecordByte(record_, 2));
 }
 
 void DefenceDialogueWindow::DefenceEntryChosen(int index) {
   if (index < 0) return;
-  const int byte = Transforming() ? 4 : 2;
-  if (RecordByte(record_, byte) != index) SetRecordByte(record_, byte, static_cast<std::uint8_t>(index));
+  Store(Transforming() ? 4 : 2, static_cast<std::uint8_t>(index));
 }
 
 void DefenceDialogueWindow::RobotChosen(int byte, int index) {
-  if (index >= 0) SetRecordByte(record_, byte, static_cast<std::uint8_t>(index));
+  if (index >= 0) Store(byte, static_cast<std::uint8_t>(index));
 }
 
 void DefenceDialogueWindow::DefenceDialogueOk() {

@@ -30,6 +30,7 @@ class DefenceDialogueWindow : public QDialog {
   void RobotChosen(int byte, int index);
   void DefenceDialogueOk();
   bool Transforming() const;
+  void Store(int byte, std::uint8_t value);
 
   AppState& state_;
   int person_;

@@ -45,7 +45,8 @@ void RobotIconWindow::BuildControls() {
       number->setAlignment(Qt::AlignCenter);
     }
     const std::string name = "动画框" + std::to_string(c + 1);
-    rows_[static_cast<std::size_t>(c)] = dbui::Place(new ObjectCanvas(this), name.c_str(), {8, kRowTop[c], 512, kIconPixels});
+    rows_[static_cast<std::size_t>(c)] =
+        dbui::Place(new ObjectCanvas(this), name.c_str(), {8, kRowTop[c], 512, kIconPixels});
     rows_[static_cast<std::size_t>(c)]->SetCanvasSize({512, kIconPixels});
   }
 
@@ -74,8 +75,8 @@ void RobotIconWindow::IconPreview() {
   for (int j = 0; j < kIconsPerRow; ++j)
     for (int c = 1; c <= kStageIconRows; ++c) {
       iconObject_->picture = PixmapFromPicture(RenderStageIcon(state_.TileStore, stage, c, j, colours));
-      rows_[static_cast<std::size_t>(c - 1)]->AddCopy(*iconObject_, {kIconPixels * j, 0},
-                                                      QString::fromStdString(EvenDigits(kIconsPerRow * (c - 1) + j + 1)));
+      rows_[static_cast<std::size_t>(c - 1)]->AddCopy(
+          *iconObject_, {kIconPixels * j, 0}, QString::fromStdString(EvenDigits(kIconsPerRow * (c - 1) + j + 1)));
     }
 }
 

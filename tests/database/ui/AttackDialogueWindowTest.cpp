@@ -1,5 +1,3 @@
-#include "database/ui/AttackDialogueWindow.h"
-
 #include <QAction>
 #include <QGroupBox>
 #include <QListWidget>
@@ -7,6 +5,7 @@
 #include <QTest>
 
 #include "BattleDialogueFixture.h"
+#include "database/ui/AttackDialogueWindow.h"
 #include "database/ui/DefenceDialogueWindow.h"
 
 using namespace zarq;

@@ -1,9 +1,8 @@
-#include "database/ui/DefenceDialogueWindow.h"
-
 #include <QGroupBox>
 
 #include "BattleDialogueFixture.h"
 #include "database/BattleDialogueChoice.h"
+#include "database/ui/DefenceDialogueWindow.h"
 
 using namespace zarq;
 using namespace zarq::test;

@@ -1,5 +1,3 @@
-#include "database/ui/OtherSettingsWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +18,7 @@
 #include "core/HexText.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/WidgetPolicy.h"
+#include "database/ui/OtherSettingsWindow.h"
 #include "mapedit/ui/MainWindow.h"
 
 using namespace zarq;
@@ -93,9 +92,9 @@ TEST_F(OtherSettingsWindowTest, OpensWithTheBanksValues) {
   EXPECT_EQ(window->findChild<QGroupBox*>(U("分组框4"))->title(), U("初始机体"));
   EXPECT_EQ(window->findChild<QPushButton*>(U("按钮1"))->text(), U("确定"));
   EXPECT_EQ(window->findChild<QPushButton*>(U("按钮2"))->text(), U("取消"));
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{"3",  "90", "11", "12", "21", "22", "30",  "31",  "32",
-                                                "33", "34", "35", "36", "37", "38", "39", "40",  "5",
-                                                "9",  "200", "299", "7", "6",  "1",  "3"}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<std::string>{"3",  "90", "11", "12", "21", "22", "30",  "31",  "32", "33", "34", "35", "36",
+                                      "37", "38", "39", "40", "5",  "9",  "200", "299", "7",  "6",  "1",  "3"}));
   for (int n = 1; n <= 6; ++n) {
     ASSERT_EQ(Combo(n)->count(), 12) << n;
     ASSERT_EQ(Combo(n + 6)->count(), 30) << n;
@@ -111,11 +110,31 @@ TEST_F(OtherSettingsWindowTest, TheLabelsNameEverySetting) {
   Open();
   QStringList captions;
   for (const QLabel* label : window->findChildren<QLabel*>()) captions << label->text();
-  for (const char* caption : {"热血倍数：", "瞄准命中：", "毅力友情援助：", "祈祷：", "怒：随机", "狂怒：随机", "主动：",
-                              "反击：", "超合金Z防御增加：", "雌性涂料速度增加：", "传感器强度增加：", "C装甲血量增加：",
-                              "超合金W防御增加：", "助推器机动增加：", "传感器2强度增加：", "M合金速度增加：",
-                              "电子盾血量增加：", "正义恢复精神量：", "医治恢复精神量：", "愤怒：随机", "维修：随机",
-                              "人物1：", "人物6：", "机体1：", "机体6："})
+  for (const char* caption : {"热血倍数：",
+                              "瞄准命中：",
+                              "毅力友情援助：",
+                              "祈祷：",
+                              "怒：随机",
+                              "狂怒：随机",
+                              "主动：",
+                              "反击：",
+                              "超合金Z防御增加：",
+                              "雌性涂料速度增加：",
+                              "传感器强度增加：",
+                              "C装甲血量增加：",
+                              "超合金W防御增加：",
+                              "助推器机动增加：",
+                              "传感器2强度增加：",
+                              "M合金速度增加：",
+                              "电子盾血量增加：",
+                              "正义恢复精神量：",
+                              "医治恢复精神量：",
+                              "愤怒：随机",
+                              "维修：随机",
+                              "人物1：",
+                              "人物6：",
+                              "机体1：",
+                              "机体6："})
     EXPECT_TRUE(captions.contains(U(caption))) << caption;
 }
 
@@ -124,7 +143,7 @@ TEST_F(OtherSettingsWindowTest, OkWritesEveryValueWhereItBelongsAndNothingElse) 
   const Array1<StageRecord> stagesBefore = state->Stages;
   Open();
   const char* texts[26] = {"",   "7",  "300", "13", "14", "15", "16", "50", "51", "52", "53", "54", "55",
-                           "56", "57", "58", "59", "60", "8",  "10", "x",  "4",  "20", "9",  "2",  "2"};
+                           "56", "57", "58",  "59", "60", "8",  "10", "x",  "4",  "20", "9",  "2",  "2"};
   for (int n = 1; n <= 25; ++n) Box(n)->setText(U(texts[n]));
   for (int k = 1; k <= 6; ++k) {
     Combo(k)->setCurrentIndex(12 - k);      // persons 12 .. 7
@@ -146,13 +165,13 @@ TEST_F(OtherSettingsWindowTest, OkWritesEveryValueWhereItBelongsAndNothingElse) 
   expected[{3, 0x8475}] = 15;
   expected[{3, 0x848F}] = 16;
   for (int n = 0; n < 11; ++n) expected[{5, 0x80BF + 7 * n}] = 50 + n;
-  expected[{14, 0xA887}] = 8;    // 8 to 10
+  expected[{14, 0xA887}] = 8;  // 8 to 10
   expected[{14, 0xA881}] = 3;
-  expected[{14, 0xA8A5}] = 0;    // "x" is 0: 0 to 4
+  expected[{14, 0xA8A5}] = 0;  // "x" is 0: 0 to 4
   expected[{14, 0xA89F}] = 5;
-  expected[{14, 0xA896}] = 20;   // 20 to 9: (9 - 20 + 1) as a byte
+  expected[{14, 0xA896}] = 20;  // 20 to 9: (9 - 20 + 1) as a byte
   expected[{14, 0xA890}] = 246;
-  expected[{14, 0xA810}] = 2;    // 2 to 2
+  expected[{14, 0xA810}] = 2;  // 2 to 2
   expected[{14, 0xA80A}] = 1;
   for (int k = 0; k < 6; ++k) {
     expected[{14, 0x964D + 2 * k}] = 12 - k;
@@ -188,7 +207,8 @@ TEST_F(OtherSettingsWindowTest, UnchangedValuesWriteOnlyTheHotBloodPatch) {
   const ByteSet patch = Patch(3);
   for (int i = 0; i < 25; ++i) {
     for (const int at : {0x89E9 + i, 0x8BB0 + i})
-      if (before[2].Get(at) != patch[static_cast<std::size_t>(i)]) expected[{2, at}] = patch[static_cast<std::size_t>(i)];
+      if (before[2].Get(at) != patch[static_cast<std::size_t>(i)])
+        expected[{2, at}] = patch[static_cast<std::size_t>(i)];
   }
   EXPECT_EQ(Differences(before, state->RomBanks), expected);
   Open();

@@ -1,5 +1,3 @@
-#include "database/ui/RobotIconWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 #include "core/NesColours.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/WidgetPolicy.h"
+#include "database/ui/RobotIconWindow.h"
 
 using namespace zarq;
 
@@ -64,7 +63,8 @@ struct RobotIconWindowTest : ::testing::Test {
         EXPECT_EQ(icons[static_cast<std::size_t>(j)].position, QPoint(32 * j, 0));
         EXPECT_EQ(icons[static_cast<std::size_t>(j)].picture.size(), QSize(32, 32));
         EXPECT_EQ(icons[static_cast<std::size_t>(j)].name.toInt(), 16 * (c - 1) + j + 1);
-        EXPECT_EQ(icons[static_cast<std::size_t>(j)].picture.toImage(), Expected(0x10 + 0x10 * c + stage, 4 * j, c1, c2, c3))
+        EXPECT_EQ(icons[static_cast<std::size_t>(j)].picture.toImage(),
+                  Expected(0x10 + 0x10 * c + stage, 4 * j, c1, c2, c3))
             << "row " << c << " icon " << j;
       }
     }
