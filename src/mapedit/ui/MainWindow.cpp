@@ -24,6 +24,7 @@
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/DatabaseWindow.h"
+#include "database/ui/OtherSettingsWindow.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
 #include "mapedit/SaveRom.h"
@@ -202,7 +203,9 @@ void MainWindow::BuildMenuBar() {
   AddItem(dataMenu_, "导出机体", "导出机体&(P)");
   AddItem(dataMenu_, "导出头像", "导出头像&(L)");
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "其他", "其他&(T)");
+  connect(AddItem(dataMenu_, "其他", "其他&(T)"), &QAction::triggered, this, [this] {
+    if (OpenOtherSettingsWindow(state_, this)) RefreshMainView();
+  });
   dataMenu_->menuAction()->setVisible(false);
 
   mapperMenu_ = AddMenu("Mapper", "Mapper&(M)");
