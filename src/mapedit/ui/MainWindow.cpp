@@ -23,6 +23,7 @@
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
+#include "graphics/ui/PictureExportMenus.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
 #include "mapedit/SaveRom.h"
@@ -191,8 +192,10 @@ void MainWindow::BuildMenuBar() {
   dataMenu_->addSeparator();
   AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "导出机体", "导出机体&(P)");
-  AddItem(dataMenu_, "导出头像", "导出头像&(L)");
+  connect(AddItem(dataMenu_, "导出机体", "导出机体&(P)"), &QAction::triggered, this,
+          [this] { ExportAllRobotImages(state_, loadingNote_); });
+  connect(AddItem(dataMenu_, "导出头像", "导出头像&(L)"), &QAction::triggered, this,
+          [this] { ExportAllPortraits(state_, loadingNote_); });
   dataMenu_->addSeparator();
   AddItem(dataMenu_, "其他", "其他&(T)");
   dataMenu_->menuAction()->setVisible(false);
