@@ -1,5 +1,6 @@
 #include "graphics/ui/AssemblyControls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@ QComboBox* AddBankCombo(QWidget* parent, const char* name, const QRect& geometry
   combo->setObjectName(U(name));
   combo->setGeometry(geometry);
   combo->setMaxVisibleItems(20);
+  combo->view()->setMinimumWidth(150);  // the items are wider than the box
   SetItemsQuietly(combo, BankItems());
   return combo;
 }
