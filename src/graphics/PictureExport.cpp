@@ -1,6 +1,7 @@
 #include "graphics/PictureExport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "core/AppState.h"
@@ -11,6 +12,7 @@
 #include "graphics/BankItems.h"
 #include "graphics/FragmentAssembly.h"
 #include "graphics/PictureImport.h"
+#include "packing/PuzzleEncoder.h"
 #include "platform/Platform.h"
 #include "rom/Persons.h"
 
@@ -190,7 +192,7 @@ RobotExportPictures RenderRobotExport(const AppState& state, const RobotRecord& 
   out.fragment = EncodeBmp(fragment);
 
   if (const std::optional<IconPlace> icon = RobotIconPlace(state, robot)) {
-    const bool own = p.Kind == 0 || p.Kind == 2;
+    const bool own = IsOwnPictureKind(p.Kind);
     const char* side[3] = {own ? "30" : "37", own ? "21" : "27", own ? "02" : "16"};
     out.sideIcon = tiles.RenderBlock(icon->bank, icon->tile, 1, NesColourToRgb(side[0]), NesColourToRgb(side[1]),
                                      NesColourToRgb(side[2]));

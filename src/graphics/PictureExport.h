@@ -3,7 +3,6 @@
 // folder NNN + "：" + name holding its pictures as complete 24-bit BMP files.
 // Records are only read. Every folder and file that cannot be written is
 // reported at the end instead of the completion message.
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>

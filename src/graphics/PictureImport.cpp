@@ -30,7 +30,6 @@ UploadMessage NoIconPlace() { return {"机体图标不在图标图库之内，�
 void Show(const UploadMessage& m) { platform::Current().MessageBox(m.text, m.title, platform::Buttons::Ok, m.icon); }
 
 bool ValidKind(int kind) { return kind >= 0 && kind <= 3; }
-bool OwnKind(int kind) { return kind == 0 || kind == 2; }
 int UploadOffset(const std::string& text) { return static_cast<int>(HexTextToInt(text) & 0xFF); }
 
 bool BlankTile(const ByteSet& tiles, std::size_t first) {
@@ -84,7 +83,7 @@ RobotPictureImport PlanRobotPictureImport(const Bitmap& picture, int kind, int o
     plan.refusal = UploadMessage{"类型错误！", "错误", Icon::Warning};
     return plan;
   }
-  const int firstColumn = OwnKind(kind) ? 0 : kMaxSideTiles - w, firstRow = kMaxSideTiles - h;
+  const int firstColumn = IsOwnPictureKind(kind) ? 0 : kMaxSideTiles - w, firstRow = kMaxSideTiles - h;
   const ByteSet blocks = PictureToTiles(picture);
   plan.grid.assign(kPuzzleGridSize, 0xFF);
   int stored = 0;
@@ -120,7 +119,7 @@ FragmentImport PlanFragmentImport(const Bitmap& picture, int kind, int offset, b
     plan.refusal = TooManyFragmentTiles();
     return plan;
   }
-  const int left = OwnKind(kind) ? 0 : 128 - picture.Width();
+  const int left = IsOwnPictureKind(kind) ? 0 : 128 - picture.Width();
   const int top = 128 - picture.Height() - 1;  // entries hold the row above the tile
   const ByteSet blocks = PictureToTiles(picture);
   int stored = 0;

@@ -61,13 +61,13 @@ struct RobotUploadControls {
   int kind = -1;  // 组合框_机体图片类型, -1 without a selection
   int bank1 = 0;  // 组合框_图片地址1
   int bank2 = 0;  // 组合框_图片地址2
-  std::string offsetText;  // 编辑框_偏移, hex
+  std::string offsetText{};  // 编辑框_偏移, hex
   bool compressed = false;  // 选择框_压缩j
 };
 struct FragmentUploadControls {
   int kind = -1;          // 组合框_机体图片类型
   int fragmentBank = 0;   // 组合框_碎片地址: banks f and f + 1
-  std::string offsetText;  // 编辑框_偏移1, hex
+  std::string offsetText{};  // 编辑框_偏移1, hex
   bool compressed = false;  // 选择框_压缩s
 };
 
