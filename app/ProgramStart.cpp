@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/ui/StartWindow.h"
 #include "core/ui/UserSettings.h"
+#include "database/ui/DatabaseWindow.h"
 #include "mapedit/ui/MainWindow.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -49,18 +50,23 @@ int ProgramStart(int argc, char** argv) {
   }
 
   StartWindow start(*state, settings);
+  std::unique_ptr<DatabaseWindow> database;
   std::unique_ptr<MainWindow> main;
   // Creates 数据库, hidden, before the main window; it is made once per run.
-  std::function<void()> createDatabaseWindow = [] {};
+  std::function<void()> createDatabaseWindow = [&] {
+    if (!database) database = std::make_unique<DatabaseWindow>(*state);
+  };
   start.SetEnterEditor([&] {
     createDatabaseWindow();
     main = std::make_unique<MainWindow>(*state);
+    main->SetDatabaseWindow(database.get());
     main->SetUserSettings(settings);
     main->show();
   });
   start.show();
   const int code = app.exec();
   main.reset();
+  database.reset();
   FreeGlobals(state);
   return code;
 }

@@ -7,6 +7,7 @@
 #include "core/CharCodeMap.h"
 #include "core/MemoryFile.h"
 #include "core/RomBank.h"
+#include "core/TextSource.h"
 #include "core/TileBank.h"
 #include "core/Types.h"
 #include "rom/EventScriptSet.h"
@@ -39,6 +40,9 @@ struct AppState {
   Array1<GbkText> SystemTexts;
   ByteSet SpiritCosts;
   Array1<GbkText> VictoryTexts;
+  // Element i: what the loader decoded SystemTexts[i] / VictoryTexts[i] from.
+  Array1<TextSource> SystemTextSources;
+  Array1<TextSource> VictoryTextSources;
   Array1<ByteSet> ShopItems{16};
   Array1<ByteSet> StartingUnits{16};
   EventScriptSet EventScripts;
@@ -104,7 +108,7 @@ struct AppState {
   std::uint8_t SelectedMapTile = 0;
   ByteSet MapUnitSelection;
   ByteSet MapUnitCell;
-  int PickedCoordinate = 0;
+  ByteSet PickedCoordinate;   // empty, or {column, row} picked on the map
   int MapLeftButtonDown = 0;
   int MapRightButtonDown = 0;
   int MapUnitRedrawPending = 0;

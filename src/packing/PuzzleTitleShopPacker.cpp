@@ -102,7 +102,10 @@ void PackBank5(AppState& s) {
   auto item = [&](int i) -> const ItemRecord& { return s.Items.has(i) ? s.Items[i] : noItem; };
   bank.Table({.at = TableAt::Fixed(kItemDescriptionTable), .entries = EntriesAt::Cursor, .maxRecords = kItemCount,
               .overflow = ItemOverflow()},
-             kItemCount, [&](int i) { return EncodeGameText(s.FontTable, item(i).Description); });
+             kItemCount, [&](int i) {
+               const ItemRecord& it = item(i);
+               return EncodeGameText(s.FontTable, it.Description, UntouchedBytes(it.DescriptionSource, it.Description));
+             });
   bank.SetFarCursor(bank.Cursor());
 
   // Prices: a fixed-stride array at the operand's address; the shop table

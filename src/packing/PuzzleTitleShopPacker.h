@@ -3,7 +3,8 @@
 // robot puzzle codes (bank 12, marked in bank 4), one patch byte of bank 15,
 // and in bank 5 the stage titles, item descriptions and prices, shops, stage
 // shops, robot fragment codes, the transformation dialogue and the banks of
-// the title pictures.
+// the title pictures. An item description still as loaded is written as the
+// bytes it was read from.
 #include "core/Types.h"
 #include "rom/PersonRecord.h"
 #include "rom/StageRecord.h"

@@ -28,10 +28,15 @@ void LoadItems(AppState& s, const CodeToTextFn& codeToText) {
   const int prices = PointerAt(bank5, kItemPriceTableWord);
   for (int k = 1; k <= kItemCount; ++k) {
     ItemRecord& item = s.Items[k];
-    if (const int p = PointerAt(bank3, names + 2 * (k - 1))) item.Name = ReadPlainText(bank3, p, codeToText);
+    if (const int p = PointerAt(bank3, names + 2 * (k - 1))) {
+      item.NameSource = ReadPlainTextSource(bank3, p, codeToText);
+      item.Name = item.NameSource.text;
+    }
     item.Price = static_cast<std::uint16_t>(bank5.Word(prices + 2 * (k - 1)));
-    if (const int p = PointerAt(bank5, kItemDescriptionTable + 2 * (k - 1)))
-      item.Description = ReadMarkedText(bank5, p, codeToText);
+    if (const int p = PointerAt(bank5, kItemDescriptionTable + 2 * (k - 1))) {
+      item.DescriptionSource = ReadMarkedTextSource(bank5, p, codeToText);
+      item.Description = item.DescriptionSource.text;
+    }
   }
 }
 

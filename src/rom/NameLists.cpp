@@ -12,6 +12,7 @@ namespace zarq {
 namespace {
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
 GbkText GeneratedMusicName(int code) { return Gbk("音乐") + ToHexText(code); }
 
@@ -29,8 +30,10 @@ Array1<GbkText> SplitConfigNameList(const std::string& content) {
       i += 2;
       continue;
     }
-    // A two-byte character is taken whole, so its second byte never starts a CR LF.
-    const std::size_t len = IsLeadByte(c) && i + 1 < text.size() ? 2 : 1;
+    // A two-byte character is taken whole, so its second byte never starts a
+    // CR LF; a lead byte without a second byte (before a CR) stands alone.
+    const bool pair = IsLeadByte(c) && i + 1 < text.size() && IsTrailByte(static_cast<unsigned char>(text[i + 1]));
+    const std::size_t len = pair ? 2 : 1;
     line.append(text, i, len);
     i += len;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/TextSource.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -73,6 +74,9 @@ struct PersonRecord {
   PersonPortrait Portrait;
   PersonDialogue Dialogue;
   PersonMusic Music;
+  // What the loader decoded Name and BattleName from.
+  TextSource NameSource;
+  TextSource BattleNameSource;
 
   friend bool operator==(const PersonRecord&, const PersonRecord&) = default;
 };

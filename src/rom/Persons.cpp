@@ -82,12 +82,20 @@ void ReadDialogue(const RomBank& bank, int q, PersonDialogue& d) {
   }
 }
 
+// The five FF bytes the packer closes the table with.
+bool TransformTableEnd(const RomBank& bank, int a) {
+  for (int i = 0; i < 5; ++i)
+    if (bank.Get(a + i) != 0xFF) return false;
+  return true;
+}
+
 void ReadTransformDialogue(const RomBank& bank, Array1<PersonRecord>& persons) {
   const int n = persons.size();
-  // Stops at person 0, at a person beyond the count and at the bank end.
+  // Stops at person 0, at a person beyond the count, at the bank end, and at
+  // the closing five FF, which person 255's byte FF would otherwise run past.
   for (int a = TablePointer(bank, 0x897C); a != 0 && a + 4 <= RomBank::kEnd; a += 4) {
     const int person = bank.Get(a);
-    if (person == 0 || person > n) break;
+    if (person == 0 || person > n || TransformTableEnd(bank, a)) break;
     const ByteSet record = bank.Read(a, 4);
     ByteSet& list = persons[person].Dialogue.TransformDialogue;
     list.insert(list.end(), record.begin(), record.end());
@@ -152,8 +160,10 @@ void LoadPersons(AppState& state) {
   const int dialogues = TablePointer(bank3, 0x894E);
   for (int p = 1; p <= n; ++p) {
     PersonRecord& person = state.Persons[p];
-    person.Name = ReadGameName(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
-    person.BattleName = ReadGameName(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    person.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
+    person.BattleNameSource = ReadGameNameSource(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    person.Name = person.NameSource.text;
+    person.BattleName = person.BattleNameSource.text;
     ReadPortrait(bank2, TablePointer(bank2, portraits + 2 * p), state.TileStore, person.Portrait);
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/TextSource.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -65,6 +66,7 @@ struct RobotRecord {
   ByteSet FragmentCode;  // 4-byte entries: X, Y, tile, flip
   RobotWeapons Weapons;
   std::uint8_t IconStage = 0;
+  TextSource NameSource;  // what the loader decoded Name from
 
   friend bool operator==(const RobotRecord&, const RobotRecord&) = default;
 };

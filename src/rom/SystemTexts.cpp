@@ -18,11 +18,14 @@ void LoadSystemTexts(AppState& s) { LoadSystemTexts(s, CodeToTextOf(s.FontTable)
 void LoadSystemTexts(AppState& s, const CodeToTextFn& codeToText) {
   const RomBank& bank3 = LoadedBank(s.RomBanks, 3);
   s.SystemTexts.clear();
+  s.SystemTextSources.clear();
   const int table = PointerAt(bank3, kSystemTextTableWord);
   const int first = PointerAt(bank3, table);
   for (int slot = table; slot <= first - 2; slot += 2) {
     const int p = PointerAt(bank3, slot);
-    s.SystemTexts.append(p ? ReadPlainText(bank3, p, codeToText) : GbkText());
+    const TextSource source = p ? ReadPlainTextSource(bank3, p, codeToText) : TextSource();
+    s.SystemTexts.append(source.text);
+    s.SystemTextSources.append(source);
   }
   s.SpiritCosts = BytesAt(LoadedBank(s.RomBanks, 14), kSpiritCostTable, kSpiritCommands);
 }
@@ -32,10 +35,14 @@ void LoadVictoryTexts(AppState& s) { LoadVictoryTexts(s, CodeToTextOf(s.FontTabl
 void LoadVictoryTexts(AppState& s, const CodeToTextFn& codeToText) {
   const RomBank& bank3 = LoadedBank(s.RomBanks, 3);
   s.VictoryTexts = Array1<GbkText>(kVictoryTexts);
+  s.VictoryTextSources = Array1<TextSource>(kVictoryTexts);
   const int table = PointerAt(bank3, kVictoryTableWord) + 32;
-  for (int k = 1; k <= kVictoryTexts; ++k)
-    if (const int p = PointerAt(bank3, table + 2 * (k - 1)))
-      s.VictoryTexts[k] = ReadMarkedText(bank3, p + kVictoryTextPrefix, codeToText);
+  for (int k = 1; k <= kVictoryTexts; ++k) {
+    if (const int p = PointerAt(bank3, table + 2 * (k - 1))) {
+      s.VictoryTextSources[k] = ReadMarkedTextSource(bank3, p + kVictoryTextPrefix, codeToText);
+      s.VictoryTexts[k] = s.VictoryTextSources[k].text;
+    }
+  }
 }
 
 }  // namespace zarq

@@ -47,6 +47,17 @@ GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map) {
   return DecodeGameName(bank, address, [&map](const ByteSet& code) { return map.CodeToText(code); });
 }
 
+TextSource ReadGameNameSource(const RomBank& bank, int address, const CharCodeMap& map) {
+  TextSource source;
+  if (!RomBank::InWindow(address)) return source;
+  for (const ByteSet& code : SplitGameName(bank, address)) {
+    source.text += map.CodeToText(code);
+    source.bytes.insert(source.bytes.end(), code.begin(), code.end());
+  }
+  source.bytes.push_back(0xFF);
+  return source;
+}
+
 PointerWords TablePointerWords(const RomBank& bank, int table) {
   PointerWords words;
   words.first = table + 2;

@@ -6,6 +6,7 @@
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
+#include "core/TextSource.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -26,6 +27,8 @@ std::vector<ByteSet> SplitGameName(const RomBank& bank, int address);
 // Each code turned into its characters and joined; address 0 gives "".
 GbkText DecodeGameName(const RomBank& bank, int address, const std::function<GbkText(const ByteSet&)>& codeToText);
 GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map);
+// The name with its codes' bytes and FF; no bytes for address 0.
+TextSource ReadGameNameSource(const RomBank& bank, int address, const CharCodeMap& map);
 
 // How many pointer words a record table holds: from its second word up to the
 // first record's data, or 257 words when the first record does not lie behind

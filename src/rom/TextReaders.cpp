@@ -18,44 +18,54 @@ GbkText ThreeDigits(std::uint8_t value) {
 }
 
 // Walks one text; `marked` turns on the markup.
-GbkText ReadText(const RomBank& bank, int address, const CodeToTextFn& codeToText, bool marked) {
-  GbkText out;
+TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeToText, bool marked) {
+  TextSource source;
+  GbkText& out = source.text;
   int p = address;
+  // The byte at p, kept with the text's bytes; beyond the bank it reads 0.
+  auto take = [&] {
+    const std::uint8_t b = bank.Get(p++);
+    source.bytes.push_back(b);
+    return b;
+  };
+  bool whole = true;
   while (RomBank::InWindow(p) && bank.Get(p) != 0xFF) {
     const std::uint8_t b = bank.Get(p);
     if (IsTwoByteLead(b)) {
-      // A lead byte at the bank's last address has no second byte to take.
-      out += codeToText(bank.Read(p, 2));
-      p += 2;
+      // A lead byte at the bank's last address has no second byte to take, and
+      // no bytes would read back as what it reads as here.
+      const ByteSet code = bank.Read(p, 2);
+      whole = whole && code.size() == 2;
+      out += codeToText(code);
+      take();
+      take();
       continue;
     }
-    const GbkText t = codeToText(ByteSet{b});
+    const GbkText t = codeToText({take()});
     if (!marked) {
       out += t;
-      p += 1;
     } else if (t == "\\" || t == kCloseMark) {
       out += t;
       out += kCrLf;
-      p += 1;
     } else if (t == kOpenMark) {
       out += kCrLf;
       out += t;
-      out += ThreeDigits(bank.Get(p + 1));
-      p += 2;
+      out += ThreeDigits(take());
     } else if (t == "*") {
       out += t;
-      out += ThreeDigits(bank.Get(p + 1));
-      p += 2;
+      out += ThreeDigits(take());
     } else if (t == "@") {
       out += kCrLf;
       out += t;
-      p += 1;
     } else {
       out += t;
-      p += 1;
     }
   }
-  return out;
+  if (whole)
+    source.bytes.push_back(0xFF);
+  else
+    source.bytes.clear();
+  return source;
 }
 
 }  // namespace
@@ -65,10 +75,18 @@ CodeToTextFn CodeToTextOf(const CharCodeMap& map) {
 }
 
 GbkText ReadPlainText(const RomBank& bank, int address, const CodeToTextFn& codeToText) {
-  return ReadText(bank, address, codeToText, false);
+  return ReadText(bank, address, codeToText, false).text;
 }
 
 GbkText ReadMarkedText(const RomBank& bank, int address, const CodeToTextFn& codeToText) {
+  return ReadText(bank, address, codeToText, true).text;
+}
+
+TextSource ReadPlainTextSource(const RomBank& bank, int address, const CodeToTextFn& codeToText) {
+  return ReadText(bank, address, codeToText, false);
+}
+
+TextSource ReadMarkedTextSource(const RomBank& bank, int address, const CodeToTextFn& codeToText) {
   return ReadText(bank, address, codeToText, true);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
+#include "core/TextSource.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -30,5 +31,11 @@ GbkText ReadPlainText(const RomBank& bank, int address, const CodeToTextFn& code
 // CR LF, and "【" (after a CR LF) and "*" take the next byte as three decimal
 // digits, whatever that byte is.
 GbkText ReadMarkedText(const RomBank& bank, int address, const CodeToTextFn& codeToText);
+
+// The two readers with the bytes each text was read from, FF included: a byte
+// the walk took beyond $BFFF counts as 0, and a text the bank ends without its
+// FF gets one.
+TextSource ReadPlainTextSource(const RomBank& bank, int address, const CodeToTextFn& codeToText);
+TextSource ReadMarkedTextSource(const RomBank& bank, int address, const CodeToTextFn& codeToText);
 
 }  // namespace zarq

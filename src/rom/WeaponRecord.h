@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/TextSource.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -25,6 +26,7 @@ struct WeaponStats {
 struct WeaponRecord {
   GbkText Name;
   WeaponStats Stats;
+  TextSource NameSource;  // what the loader decoded Name from
 
   friend bool operator==(const WeaponRecord&, const WeaponRecord&) = default;
 };

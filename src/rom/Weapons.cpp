@@ -59,8 +59,11 @@ void LoadWeapons(AppState& state) {
   }
 
   const int names = TablePointer(bank3, 0x800A);
-  for (int n = 1; n <= state.Weapons.size(); ++n)
-    state.Weapons[n].Name = ReadGameName(bank3, TablePointer(bank3, names + 2 * n), state.FontTable);
+  for (int n = 1; n <= state.Weapons.size(); ++n) {
+    WeaponRecord& weapon = state.Weapons[n];
+    weapon.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * n), state.FontTable);
+    weapon.Name = weapon.NameSource.text;
+  }
 }
 
 }  // namespace zarq

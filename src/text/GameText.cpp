@@ -19,6 +19,8 @@ GbkText ThreeDigits(std::uint8_t value) {
   return buf;
 }
 
+}  // namespace
+
 GbkText WithoutCrLf(const GbkText& text) {
   GbkText out;
   out.reserve(text.size());
@@ -31,8 +33,6 @@ GbkText WithoutCrLf(const GbkText& text) {
   }
   return out;
 }
-
-}  // namespace
 
 MarkupNumber ReadMarkupNumber(const Array1<GbkText>& chars, int next) {
   MarkupNumber result;
@@ -68,6 +68,10 @@ ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text) {
   }
   out.push_back(0xFF);
   return out;
+}
+
+ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept) {
+  return kept ? *kept : EncodeGameText(fontTable, text);
 }
 
 const GbkText& CodeTextCache::Text(std::uint8_t code) {

@@ -18,6 +18,7 @@
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
+#include "core/TextSource.h"
 #include "core/Types.h"
 #include "rom/TextReaders.h"  // IsTwoByteLead
 
@@ -38,20 +39,23 @@ struct MarkupNumber {
 // the markup character.
 MarkupNumber ReadMarkupNumber(const Array1<GbkText>& chars, int next);
 
+// The text without its CR LF pairs (a lone CR or LF stays).
+GbkText WithoutCrLf(const GbkText& text);
+
 // The game bytes of one text, FF included: CR LF pairs and spaces dropped,
 // "【" and "*" followed by their number byte, every other character through
 // the code map (AF for one it does not hold). The raw-byte escapes of the
 // system dialogue are not read here.
 ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text);
+// `*kept` when given (the bytes of an untouched text, see UntouchedBytes), else
+// the text encoded.
+ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept);
 
 enum class DialogueKind { Story, Battle, System };
 
-struct DecodedText {
-  GbkText text;
-  // The bytes the text was read from, FF included; a byte the walk needed
-  // beyond $BFFF counts as 0, and a text the bank ends without its FF gets one.
-  ByteSet bytes;
-};
+// `bytes` are the bytes the text was read from, FF included; a byte the walk
+// needed beyond $BFFF counts as 0, and a text the bank ends without its FF gets one.
+using DecodedText = TextSource;
 
 // The code map's character of each code, asked once per distinct code: a
 // whole image of dialogue reads the same few thousand codes over and over.

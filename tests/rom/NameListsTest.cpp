@@ -37,8 +37,10 @@ TEST(ConfigNameList, SplitsAtEveryCrLf) {
            Case{"A\nB\rC", V{"A\nB\rC"}},
            Case{std::string("A\r\nB\0C\r\nD", 9), V{"A", "B"}},  // up to the first NUL
            Case{twoByte + "\r\n" + twoByte, V{twoByte, twoByte}},
-           // A lead byte takes the CR as its second byte: no line ends there.
-           Case{"\x81\r\nB", V{"\x81\r\nB"}},
+           // CR is no second byte of a character: a stray lead byte keeps its line end.
+           Case{"\x81\r\nB", V{"\x81", "B"}},
+           Case{"A\xB0\r\nB\r\nC", V{"A\xB0", "B", "C"}},
+           Case{"\xB0\x0D\x0A", V{"\xB0"}},
        }) {
     EXPECT_EQ(Lines(c.content), c.want) << "content: " << c.content;
   }

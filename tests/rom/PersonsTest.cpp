@@ -303,14 +303,25 @@ TEST(Persons, TransformDialogueTableGuards) {
   // At address 0 nothing is read; with 257 persons FF no longer ends the
   // table and it runs to the bank end.
   TestImage img;
-  img.Put(5, 0xBFF0, {1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 9, 9, 9});
+  img.Put(5, 0xBFF0, {1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0, 1, 2, 1, 9, 9, 9});
   auto state = LoadUnits(img);
   ASSERT_EQ(state->Persons.size(), 257);
   for (const PersonRecord& p : state->Persons) EXPECT_TRUE(p.Dialogue.TransformDialogue.empty());
   img.PutWord(5, 0x897C, 0xBFF0);
   state = LoadUnits(img);
   EXPECT_EQ(state->Persons[1].Dialogue.TransformDialogue, (ByteSet{1, 2, 3, 4, 1, 9, 9, 9}));
-  EXPECT_EQ(state->Persons[255].Dialogue.TransformDialogue, (ByteSet{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(state->Persons[255].Dialogue.TransformDialogue, (ByteSet{0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0, 1, 2}));
+}
+
+TEST(Persons, FiveFFEndTheTransformDialogueOf255Persons) {
+  // Person 255's byte is FF, so only the packer's closing five FF can end the
+  // table; the zeros behind them are not read either.
+  TestUnits u = Persons(255);
+  u.transformRecords = {{0xFF, 0x00, 0xFF, 0x00}, {3, 1, 1, 1}, {0xFF, 2, 3, 4}};
+  const auto state = LoadUnits(PersonsImage(u));
+  ASSERT_EQ(state->Persons.size(), 255);
+  EXPECT_EQ(state->Persons[255].Dialogue.TransformDialogue, (ByteSet{0xFF, 0x00, 0xFF, 0x00, 0xFF, 2, 3, 4}));
+  EXPECT_EQ(state->Persons[3].Dialogue.TransformDialogue, (ByteSet{3, 1, 1, 1}));
 }
 
 TEST(Persons, MusicFromTheRoutineTables) {

@@ -45,6 +45,23 @@ TEST(TableReading, NamesDecodeCodeByCodeAndStopAtTheBankEnd) {
   EXPECT_EQ(DecodeGameName(bank, 0, Bracketed), "");
 }
 
+TEST(TableReading, NameSourcesKeepTheCodesTheNameWasReadFrom) {
+  const CharCodeMap map;  // nothing bound: every code reads "_"
+  struct Case { int address; ByteSet image; GbkText text; ByteSet bytes; };
+  const Case cases[] = {
+      {0x9000, {0x12, 0xC9, 0x0E, 0xFF, 0x80}, "__", {0x12, 0xC9, 0x0E, 0xFF}},
+      {0x9000, {0xFF}, "", {0xFF}},
+      {0xBFFD, {0x13, 0x14, 0xCA}, "__", {0x13, 0x14, 0xFF}},  // CA without its pair is dropped
+      {0, {}, "", {}},
+  };
+  for (const Case& c : cases) {
+    const TextSource source = ReadGameNameSource(BankWith(c.address, c.image), c.address, map);
+    EXPECT_EQ(source.text, c.text) << c.address;
+    EXPECT_EQ(source.bytes, c.bytes) << c.address;
+    EXPECT_EQ(source.text, ReadGameName(BankWith(c.address, c.image), c.address, map)) << c.address;
+  }
+}
+
 TEST(TableReading, PointerWordsRunUpToTheFirstRecord) {
   struct Case { int first; int count; };
   for (const Case& c : {Case{0x9100, 127}, Case{0x9200, 255}, Case{0x9004, 1}, Case{0x9003, 257},

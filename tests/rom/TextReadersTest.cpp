@@ -72,3 +72,51 @@ TEST(TextReaders, CodesGoThroughTheGivenMap) {
   EXPECT_EQ(ReadPlainText(BankWith(0x8000, {0x80, 0xDA, 0x31, 0xFF}), 0x8000, spy), "xx");
   EXPECT_EQ(asked, (std::vector<ByteSet>{{0x80}, {0xDA, 0x31}}));
 }
+
+TEST(TextReaders, SourcesKeepTheBytesTheTextWasReadFrom) {
+  struct Case {
+    bool marked;
+    int address;
+    ByteSet image;  // written at `address`
+    ByteSet bytes;  // the source's bytes
+  };
+  const Case cases[] = {
+      {false, 0x9000, {0x80, 0x12, 0xC9, 0x0E, 0xFF, 0x81}, {0x80, 0x12, 0xC9, 0x0E, 0xFF}},
+      {false, 0x9000, {0xB8, 0xFF, 0x80, 0xFF}, {0xB8, 0xFF, 0x80, 0xFF}},
+      // Every mark, a code without a character, and a number byte FF.
+      {true, 0x9000, {0x80, 0xF2, 0xF9, 0x07, 0x13, 0xF1, 0xF5, 0xFF, 0x81, 0xFF, 0x82},
+       {0x80, 0xF2, 0xF9, 0x07, 0x13, 0xF1, 0xF5, 0xFF, 0x81, 0xFF}},
+      {true, 0x9000, {0xFF}, {0xFF}},
+      // A text the bank ends gets its FF; a number byte beyond it reads 0.
+      {false, 0xBFFD, {0x80, 0x12, 0x81}, {0x80, 0x12, 0x81, 0xFF}},
+      {true, 0xBFFE, {0x80, 0xF5}, {0x80, 0xF5, 0x00, 0xFF}},
+      // A lead byte without its second byte reads as no bytes can give again.
+      {false, 0xBFFE, {0x80, 0xC9}, {}},
+      {true, 0xBFFE, {0x80, 0xC9}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.image));
+    const auto read = c.marked ? ReadMarkedTextSource : ReadPlainTextSource;
+    const auto text = c.marked ? ReadMarkedText : ReadPlainText;
+    const TextSource source = read(BankWith(c.address, c.image), c.address, FakeCodeToText());
+    EXPECT_EQ(source.text, text(BankWith(c.address, c.image), c.address, FakeCodeToText()));
+    EXPECT_EQ(source.bytes, c.bytes);
+    // Wherever the bytes are written, they read as the same text again.
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(text(BankWith(0xA000, c.bytes), 0xA000, FakeCodeToText()), source.text);
+    }
+  }
+}
+
+TEST(TextReaders, UntouchedBytesOnlyWhileTheTextIsAsRead) {
+  const TextSource source = ReadPlainTextSource(BankWith(0x9000, {0x80, 0x12, 0xFF}), 0x9000, FakeCodeToText());
+  ASSERT_EQ(source.text, "A_");
+  ASSERT_NE(UntouchedBytes(source, "A_"), nullptr);
+  EXPECT_EQ(*UntouchedBytes(source, "A_"), (ByteSet{0x80, 0x12, 0xFF}));
+  EXPECT_EQ(UntouchedBytes(source, "A_B"), nullptr);
+  EXPECT_EQ(UntouchedBytes(TextSource{}, ""), nullptr);  // read from nowhere: encoded
+  const Array1<TextSource> sources = {TextSource{}, source};
+  EXPECT_NE(UntouchedBytes(sources, 2, "A_"), nullptr);
+  EXPECT_EQ(UntouchedBytes(sources, 1, ""), nullptr);
+  EXPECT_EQ(UntouchedBytes(sources, 3, "A_"), nullptr);
+}

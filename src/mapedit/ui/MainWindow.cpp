@@ -23,6 +23,7 @@
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
+#include "database/ui/DatabaseWindow.h"
 #include "graphics/ui/PictureExportMenus.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
@@ -158,6 +159,11 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   MainWindowCreate();
 }
 
+void MainWindow::SetDatabaseWindow(DatabaseWindow* database) {
+  database_ = database;
+  if (database_) database_->SetMainWindow(this);
+}
+
 void MainWindow::MainWindowCreate() { setWindowTitle(U("Zarq修改器") + FromGbk(state_.VersionText)); }
 
 QMenu* MainWindow::AddMenu(const char* name, const char* caption) {
@@ -186,7 +192,9 @@ void MainWindow::BuildMenuBar() {
   connect(AddItem(file, "退出", "退出&(X)"), &QAction::triggered, this, &MainWindow::ExitProgram);
 
   dataMenu_ = AddMenu("数据", "数据&(A)");
-  AddItem(dataMenu_, "数据库", "数据库&(D)");
+  connect(AddItem(dataMenu_, "数据库", "数据库&(D)"), &QAction::triggered, this, [this] {
+    if (database_) database_->OpenDatabaseMenu();
+  });
   connect(AddItem(dataMenu_, "文字库", "文字库&(W)"), &QAction::triggered, this,
           [this] { OpenTextLibraryEditor(state_, this); });
   dataMenu_->addSeparator();

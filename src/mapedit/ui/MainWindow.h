@@ -20,6 +20,7 @@ class QTabWidget;
 namespace zarq {
 
 class CanvasTemplate;
+class DatabaseWindow;
 class ObjectCanvas;
 class SpinControl;
 struct StageRecord;
@@ -39,6 +40,9 @@ class MainWindow : public QMainWindow {
   // The folder of FontMap.ini and the name lists (UTF-8); by default
   // "默认配置文件" beside the program.
   void SetConfigFolder(const std::string& folder) { configFolder_ = folder; }
+
+  // The window 数据 → 数据库 opens; it disables this one while shown.
+  void SetDatabaseWindow(DatabaseWindow* database);
 
   // 打开: the file dialog, then LoadRom.
   void OpenRomMenu();
@@ -134,6 +138,7 @@ class MainWindow : public QMainWindow {
   AppState& state_;
   UserSettings settings_;
   std::string configFolder_;
+  DatabaseWindow* database_ = nullptr;
 
   QAction* save_ = nullptr;
   QMenu* dataMenu_ = nullptr;

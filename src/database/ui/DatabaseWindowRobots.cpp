@@ -1,0 +1,262 @@
+// 数据库 page 0, 机体修改: the robot's fields, its picture and its map icon.
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "core/HexText.h"
+#include "core/NesColours.h"
+#include "core/ui/ObjectCanvas.h"
+#include "core/ui/SpinControl.h"
+#include "database/FieldValues.h"
+#include "database/RecordLists.h"
+#include "database/RobotDrawing.h"
+#include "database/ui/DatabaseControls.h"
+#include "database/ui/DatabaseWindow.h"
+
+namespace zarq {
+
+using dbui::Items;
+using dbui::AddLabel;
+using dbui::U;
+
+namespace {
+
+struct NumberBox {
+  RobotNumber field;
+  const char* name;
+  const char* caption;
+  int column;
+  int row;
+};
+
+// The twelve boxes of 分组框4 in three columns and four rows.
+constexpr NumberBox kNumberBoxes[] = {
+    {RobotNumber::Mobility, "编辑框_机体机动", "机动：", 0, 0},
+    {RobotNumber::Speed, "编辑框_机体速度", "速度：", 0, 3},
+    {RobotNumber::Strength, "编辑框_机体强度", "强度：", 0, 1},
+    {RobotNumber::Defence, "编辑框_机体防御", "防御：", 0, 2},
+    {RobotNumber::Experience, "编辑框_机体经验", "基础经验：", 1, 0},
+    {RobotNumber::Skill, "编辑框_机体特技", "特殊技能：", 1, 2},
+    {RobotNumber::Hp, "编辑框_机体HP", "HP：", 1, 3},
+    {RobotNumber::Money, "编辑框_机体金钱", "基础金钱：", 1, 1},
+    {RobotNumber::SpeedGrowth, "编辑框_机体速度成长", "速度成长：", 2, 2},
+    {RobotNumber::StrengthGrowth, "编辑框_机体强度成长", "强度成长：", 2, 0},
+    {RobotNumber::DefenceGrowth, "编辑框_机体防御成长", "防御成长：", 2, 1},
+    {RobotNumber::HpGrowth, "编辑框_机体HP成长", "HP成长：", 2, 3},
+};
+
+// The order FillRobotFields writes the boxes in.
+constexpr RobotNumber kFillOrder[] = {
+    RobotNumber::Mobility,    RobotNumber::Speed,          RobotNumber::Strength,      RobotNumber::Defence,
+    RobotNumber::Experience,  RobotNumber::Money,          RobotNumber::Skill,         RobotNumber::Hp,
+    RobotNumber::SpeedGrowth, RobotNumber::StrengthGrowth, RobotNumber::DefenceGrowth, RobotNumber::HpGrowth,
+};
+
+constexpr const char* kTerrainItems[] = {"空", "陆", "海"};
+constexpr const char* kTransformItems[] = {
+    "无",           "二段变形1号机", "二段变形2号机", "三段变形总机（慎用）", "三段变形1号机（慎用）",
+    "三段变形2号机（慎用）", "三段变形3号机（慎用）", "四段变形1号机", "四段变形2号机", "四段变形3号机",
+    "四段变形4号机"};
+constexpr const char* kKindItems[] = {"我方小型机", "敌方小型机", "我方大型机", "敌方大型机"};
+
+int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
+
+}  // namespace
+
+void DatabaseWindow::BuildRobotPage() {
+  QGroupBox* select = AddGroup(kRobotPage, "分组框1", "机体选择", 8, 32, 248, 576);
+  robotList_ = dbui::Named(new QListWidget(select), "列表框_机体选择", {8, 16, 232, 520});
+  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮1", {8, 540, 72, 28});
+  connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddRobot);
+
+  BuildRobotPicture(AddGroup(kRobotPage, "分组框2", "机体图片", 264, 32, 768, 288));
+
+  QGroupBox* basic = AddGroup(kRobotPage, "分组框3", "基本设置", 264, 328, 224, 280);
+  AddLabel(basic, "标签_机体名称", "机体名称：", {8, 32, 208, 20});
+  robotName_ = dbui::Named(new QLineEdit(basic), "编辑框_机体名称", {8, 56, 208, 32});
+  connect(robotName_, &QLineEdit::textChanged, this, &DatabaseWindow::RobotNameEdited);
+  AddLabel(basic, "标签_适应地形", "适应地形：", {8, 120, 208, 20});
+  terrain_ = dbui::Named(new QComboBox(basic), "组合框_适应地形", {8, 144, 208, 24});
+  terrain_->addItems(Items(kTerrainItems));
+  AddLabel(basic, "标签_机体变形", "变形：", {8, 198, 208, 20});
+  transform_ = dbui::Named(new QComboBox(basic), "组合框_机体变形", {8, 222, 208, 24});
+  transform_->addItems(Items(kTransformItems));
+  connect(terrain_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (RobotRecord* r = SelectedRobot(); r && index >= 0) {
+      r->Stats.Terrain = static_cast<std::uint8_t>(index);
+      r->Stats.TerrainText = ToGbk(terrain_->itemText(index)).value_or(GbkText());
+    }
+  });
+  connect(transform_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (RobotRecord* r = SelectedRobot(); r && index >= 0) {
+      r->Stats.Transform = static_cast<std::uint8_t>(index);
+      r->Stats.TransformText = ToGbk(transform_->itemText(index)).value_or(GbkText());
+    }
+  });
+
+  QGroupBox* numbers = AddGroup(kRobotPage, "分组框4", "机体属性", 496, 328, 312, 280);
+  for (const NumberBox& box : kNumberBoxes) {
+    const int x = 8 + 112 * box.column, y = 48 + 64 * box.row;
+    const std::string label = dbui::LabelNameFor(box.name);
+    AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, 104, 20});
+    QLineEdit* edit = dbui::Named(new QLineEdit(numbers), box.name, {x, y, box.field == RobotNumber::Money ? 72 : 88, 24});
+    robotNumbers_[static_cast<int>(box.field)] = edit;
+    connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
+    if (box.field == RobotNumber::Money) {
+      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + 72, y, 16, 24});
+      connect(moneySpin_, &SpinControl::Stepped, this, &DatabaseWindow::MoneyStepped);
+    }
+  }
+
+  QGroupBox* weapons = AddGroup(kRobotPage, "分组框5", "机体武器", 816, 328, 216, 280);
+  AddLabel(weapons, "标签_武器1", "武器1：", {8, 32, 200, 20});
+  weapon1_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择1", {8, 56, 200, 24});
+  AddLabel(weapons, "标签_武器2", "武器2：", {8, 88, 200, 20});
+  weapon2_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择2", {8, 112, 200, 24});
+  QLabel* note = AddLabel(weapons, "标签_武器提示",
+                          "提示：\n如果我方机体选择敌方方向的武器，可能出现死机或者动画显示不正常！！！\n\n"
+                          "反之，敌方选择我方方向武器同理！！！",
+                          {8, 144, 184, 120});
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  connect(weapon1_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (RobotRecord* r = SelectedRobot(); r && index >= 0) r->Weapons.Weapon1 = static_cast<std::uint8_t>(index);
+  });
+  connect(weapon2_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (RobotRecord* r = SelectedRobot(); r && index >= 0) r->Weapons.Weapon2 = static_cast<std::uint8_t>(index);
+  });
+}
+
+void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
+  pictureCanvas_ = dbui::Named(new ObjectCanvas(group), "动画框_效果图片", {8, 20, 256, 256});
+  pictureCanvas_->SetCanvasSize({256, 256});
+  pictureCanvas_->setBackgroundBrush(Qt::black);
+  cellTemplate_ = new CanvasTemplate(U("动画物体_图块"), {16, 16}, 1, this);
+  fragmentTemplate_ = new CanvasTemplate(U("动画物体_碎片图块"), {16, 16}, 2, this);
+
+  showRobot_ = dbui::Named(new QCheckBox(U("显示机体"), group), "选择框_显示机体", {280, 24, 96, 20});
+  showFragments_ = dbui::Named(new QCheckBox(U("显示碎片"), group), "选择框_显示碎片", {384, 24, 96, 20});
+  showRobot_->setChecked(true);
+  showFragments_->setChecked(true);
+  connect(showRobot_, &QCheckBox::clicked, this, &DatabaseWindow::DrawRobotPicture);
+  connect(showFragments_, &QCheckBox::clicked, this, &DatabaseWindow::DrawRobotPicture);
+
+  AddLabel(group, "标签_机体图片类型", "机体类型：", {280, 56, 88, 20});
+  pictureKind_ = dbui::Named(new QComboBox(group), "组合框_机体图片类型", {368, 54, 160, 24});
+  pictureKind_->addItems(Items(kKindItems));
+  connect(pictureKind_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::RobotPictureKindChanged);
+  AddLabel(group, "标签_图片地址1", "图片地址1：", {280, 88, 88, 20});
+  pictureAddress1_ = dbui::Named(new QComboBox(group), "组合框_图片地址1", {368, 86, 160, 24});
+  AddLabel(group, "标签_图片地址2", "图片地址2：", {280, 120, 88, 20});
+  pictureAddress2_ = dbui::Named(new QComboBox(group), "组合框_图片地址2", {368, 118, 160, 24});
+  AddLabel(group, "标签_碎片地址", "碎片地址：", {280, 152, 88, 20});
+  fragmentAddress_ = dbui::Named(new QComboBox(group), "组合框_碎片地址", {368, 150, 160, 24});
+
+  AddLabel(group, "标签_机体三色", "机体三色：", {280, 192, 88, 20});
+  AddLabel(group, "标签_碎片三色", "碎片三色：", {280, 232, 88, 20});
+  for (int k = 0; k < 6; ++k) {
+    const int x = 368 + 56 * (k % 3), y = k < 3 ? 190 : 230;
+    const std::string label = "标签_机体图片颜色" + std::to_string(k + 1);
+    const std::string edit = "编辑框_机体图片颜色" + std::to_string(k + 1);
+    robotColourLabels_[k] = AddLabel(group, label.c_str(), "", {x, y, 20, 24});
+    robotColourEdits_[k] = dbui::Named(new QLineEdit(group), edit.c_str(), {x + 22, y, 30, 24});
+    robotColourEdits_[k]->setReadOnly(true);
+  }
+
+  AddLabel(group, "标签_机体图标", "地图图标：", {552, 56, 88, 20});
+  iconPanel_ = dbui::Named(new QLabel(group), "画板1", {552, 80, 51, 51});
+  iconPanel_->setFrameShape(QFrame::Box);
+  iconPanel_->setAlignment(Qt::AlignCenter);
+}
+
+RobotRecord* DatabaseWindow::SelectedRobot() {
+  const int row = robotList_->currentRow();
+  return state_.Robots.has(row + 1) ? &state_.Robots[row + 1] : nullptr;
+}
+
+void DatabaseWindow::ShowRobotPage() {
+  FillRobotFields();
+  DrawRobotPicture();
+}
+
+void DatabaseWindow::FillRobotFields() {
+  const RobotRecord* r = SelectedRobot();
+  if (!r) return;
+  // Each box's change handler stores its value back, corrected where it is out of range.
+  SetEditText(robotName_, FromGbk(r->Name));
+  SelectIndexQuietly(terrain_, r->Stats.Terrain);
+  SelectIndexQuietly(transform_, r->Stats.Transform);
+  for (const RobotNumber field : kFillOrder)
+    SetEditText(robotNumbers_[static_cast<int>(field)], QString::fromStdString(RobotNumberText(*r, field)));
+  SelectIndexQuietly(weapon1_, r->Weapons.Weapon1);
+  SelectIndexQuietly(weapon2_, r->Weapons.Weapon2);
+  SelectIndexQuietly(pictureKind_, r->Picture.Kind);
+  SelectIndexQuietly(pictureAddress1_, r->Picture.PictureAddress1);
+  SelectIndexQuietly(pictureAddress2_, r->Picture.PictureAddress2);
+  SelectIndexQuietly(fragmentAddress_, r->Picture.FragmentAddress);
+  const std::uint8_t colours[6] = {r->Picture.Colour1, r->Picture.Colour2, r->Picture.Colour3,
+                                   r->Picture.Colour4, r->Picture.Colour5, r->Picture.Colour6};
+  for (int k = 0; k < 6; ++k) dbui::SetLabelColour(robotColourLabels_[k], ColourOf(colours[k]));
+  for (int k = 0; k < 6; ++k) SetEditText(robotColourEdits_[k], QString::fromStdString(ToHexText(colours[k])));
+  DrawRobotIcon();
+}
+
+void DatabaseWindow::RobotNameEdited() {
+  const int row = robotList_->currentRow();
+  RobotRecord* r = SelectedRobot();
+  if (!r) return;
+  // A name the box cannot show (or a character GBK lacks) is kept as it is.
+  if (robotName_->text() != FromGbk(r->Name))
+    if (const std::optional<GbkText> name = dbui::BoxGbk(robotName_)) r->Name = *name;
+  dbui::SetRowText(robotList_, row, RecordListEntryText(row + 1, r->Name));
+}
+
+void DatabaseWindow::RobotNumberEdited(RobotNumber field) {
+  RobotRecord* r = SelectedRobot();
+  if (!r) return;
+  QLineEdit* box = robotNumbers_[static_cast<int>(field)];
+  if (const std::optional<std::string> corrected = StoreRobotNumber(*r, field, box->text().toStdString()))
+    SetEditText(box, QString::fromStdString(*corrected));
+}
+
+void DatabaseWindow::MoneyStepped(int delta) {
+  QLineEdit* box = robotNumbers_[static_cast<int>(RobotNumber::Money)];
+  if (const std::optional<long long> money = MoneyStep(LeadingNumber(box->text().toStdString()), delta))
+    SetEditText(box, QString::number(*money));
+}
+
+void DatabaseWindow::RobotPictureKindChanged(int index) {
+  RobotRecord* r = SelectedRobot();
+  if (!r || index < 0) return;
+  r->Picture.Kind = static_cast<std::uint8_t>(index);
+  DrawRobotPicture();
+  FillRobotFields();
+}
+
+void DatabaseWindow::DrawRobotPicture() {
+  const int kind = pictureKind_->currentIndex();
+  pictureAddress2_->setEnabled(IsLargeKind(kind));
+  pictureCanvas_->RemoveAll();
+  const RobotRecord* r = SelectedRobot();
+  if (!r) return;
+  const RobotDrawing drawing =
+      ComposeRobotPicture(state_.TileStore, *r, kind, showRobot_->isChecked(), showFragments_->isChecked());
+  for (std::size_t i = 0; i < drawing.cells.size(); ++i) {
+    const PlacedTile& cell = drawing.cells[i];
+    cellTemplate_->picture = dbui::PixmapFromBitmap(cell.picture);
+    pictureCanvas_->AddCopy(*cellTemplate_, {cell.x, cell.y}, QString::number(i));
+  }
+  for (std::size_t i = 0; i < drawing.fragments.size(); ++i) {
+    const PlacedTile& fragment = drawing.fragments[i];
+    fragmentTemplate_->picture = dbui::PixmapFromBitmap(fragment.picture);
+    pictureCanvas_->AddCopy(*fragmentTemplate_, {fragment.x, fragment.y}, U("碎片") + QString::number(i + 1));
+  }
+}
+
+void DatabaseWindow::DrawRobotIcon() {
+  const RobotRecord* r = SelectedRobot();
+  iconPanel_->setPixmap(r ? PixmapFromPicture(RobotIconPicture(state_.TileStore, state_.Stages, *r,
+                                                               pictureKind_->currentIndex()))
+                          : QPixmap());
+}
+
+}  // namespace zarq

@@ -1,0 +1,96 @@
+#include "database/DatabaseBackups.h"
+
+#include <gtest/gtest.h>
+
+#include "TestDatabaseState.h"
+#include "core/AppState.h"
+#include "core/GbkCodec.h"
+
+using namespace zarq;
+
+namespace {
+
+// Changes every table 数据库 edits.
+void EditEverything(AppState& s) {
+  s.Robots[1].Name = Gbk("新机体");
+  s.Robots[2].PuzzleCode[0] = 0x11;
+  s.Robots.append(RobotRecord{});
+  s.TileStore.WriteTiles(ByteSet(16, 0xAB), 0, 7);
+  s.Persons[1].Stats.SpiritSet = {1, 2, 3};
+  s.Weapons[1].Stats.Hit = 99;
+  s.Items[1].Price = 777;
+  s.Growth[1] = {0x12};
+  s.Experience[1] = 424242;
+  s.RangeCorrection[1][0] = 55;
+  s.SystemTexts[1] = "X";
+  s.Stages[1].Title.Banks = {1, 2, 3};
+  s.ShopItems[1] = {9, 9, 9};
+  s.SpiritCosts[0] = 200;
+  s.DialogueStore.SystemDialogues[1] = "changed";
+}
+
+}  // namespace
+
+TEST(DatabaseBackups, CancelPutsBackEveryTableButTheDialogue) {
+  auto state = test::LoadDatabaseState();
+  AppState& s = *state;
+  s.DialogueStore.SystemDialogues = Array1<GbkText>{"a", "b"};
+  const auto before = std::make_unique<AppState>(s);
+
+  TakeDatabaseBackups(s);
+  EditEverything(s);
+  RestoreDatabaseBackups(s);
+
+  EXPECT_EQ(s.Robots, before->Robots);
+  EXPECT_EQ(s.TileStore, before->TileStore);
+  EXPECT_EQ(s.Persons, before->Persons);
+  EXPECT_EQ(s.Weapons, before->Weapons);
+  EXPECT_EQ(s.Items, before->Items);
+  EXPECT_EQ(s.Growth, before->Growth);
+  EXPECT_EQ(s.Experience, before->Experience);
+  EXPECT_EQ(s.RangeCorrection, before->RangeCorrection);
+  EXPECT_EQ(s.SystemTexts, before->SystemTexts);
+  EXPECT_EQ(s.Stages, before->Stages);
+  EXPECT_EQ(s.ShopItems, before->ShopItems);
+  EXPECT_EQ(s.SpiritCosts, before->SpiritCosts);
+  // Dialogue edits are undone by decoding the image again at the next opening.
+  EXPECT_EQ(s.DialogueStore.SystemDialogues[1], "changed");
+  EXPECT_EQ(s.DatabaseDialogueBackup, before->DialogueStore);
+}
+
+TEST(DatabaseBackups, BackupsAreDeepAndSurviveARestore) {
+  auto state = test::LoadDatabaseState();
+  AppState& s = *state;
+  const Array1<RobotRecord> robots = s.Robots;
+  const TileBank tiles = s.TileStore;
+  TakeDatabaseBackups(s);
+  EditEverything(s);
+  EXPECT_EQ(s.RobotsBackup, robots);
+  EXPECT_EQ(s.TileStoreBackup, tiles);
+  RestoreDatabaseBackups(s);
+  // A second 取消 after more edits restores the same tables again.
+  EditEverything(s);
+  RestoreDatabaseBackups(s);
+  EXPECT_EQ(s.Robots, robots);
+  EXPECT_EQ(s.TileStore, tiles);
+  EXPECT_EQ(s.RobotsBackup, robots);
+}
+
+TEST(DatabaseBackups, EachOpeningReplacesTheBackupsOfTheLastOne) {
+  auto state = test::LoadDatabaseState();
+  AppState& s = *state;
+  TakeDatabaseBackups(s);
+  s.Weapons[2].Name = Gbk("已确定");
+  TakeDatabaseBackups(s);
+  s.Weapons[2].Name = Gbk("未确定");
+  RestoreDatabaseBackups(s);
+  EXPECT_EQ(s.Weapons[2].Name, Gbk("已确定"));
+}
+
+TEST(DatabaseBackups, GrowthTextsHoldTwoHexDigitsPerByte) {
+  auto state = InitGlobals();
+  state->Growth = Array1<ByteSet>{{0x0F, 0x1A}, {}, {0xFF}};
+  state->GrowthTexts = Array1<GbkText>{"stale"};
+  RebuildGrowthTexts(*state);
+  EXPECT_EQ(state->GrowthTexts, (Array1<GbkText>{"0F1A", "", "FF"}));
+}

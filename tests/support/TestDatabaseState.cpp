@@ -1,0 +1,44 @@
+#include "TestDatabaseState.h"
+
+#include "TestImageDialogue.h"
+#include "TestStageState.h"
+
+namespace zarq::test {
+
+FullImageSpec DatabaseImageSpec(int robots, int persons, int weapons, int stages) {
+  FullImageSpec spec = FullImageSpec::Standard(stages, robots, persons);
+  // Above the game code whose operands the bank-2 packer patches.
+  spec.units.bank2Start = 0x9700;
+  for (int w = 1; w <= weapons; ++w) {
+    TestWeapon weapon;
+    weapon.attributes = {static_cast<std::uint8_t>(w % 16), static_cast<std::uint8_t>(50 + w),
+                         static_cast<std::uint8_t>(w), 1, 2, 3};
+    spec.units.weapons.push_back(weapon);
+  }
+  return spec;
+}
+
+TestImage MakeDatabaseImage(const FullImageSpec& spec) {
+  TestImage image = MakeFullImage(spec);
+  std::vector<ByteSet> system;
+  for (int k = 0; k < 20; ++k) system.push_back({static_cast<std::uint8_t>(0x80 + k), 0x81});
+  PutStoryBlock(image, kSystemPlace, 0x8100, system);
+  return image;
+}
+
+void NameRecords(AppState& state) {
+  for (int i = 1; i <= state.Robots.size(); ++i) state.Robots[i].Name = NumberedName("机体", i);
+  for (int i = 1; i <= state.Persons.size(); ++i) {
+    state.Persons[i].Name = NumberedName("人物", i);
+    state.Persons[i].BattleName = NumberedName("人物", i) + Gbk("战");
+  }
+  for (int i = 1; i <= state.Weapons.size(); ++i) state.Weapons[i].Name = NumberedName("武器", i);
+}
+
+std::unique_ptr<AppState> LoadDatabaseState(const FullImageSpec& spec) {
+  auto state = LoadImageState(MakeDatabaseImage(spec));
+  NameRecords(*state);
+  return state;
+}
+
+}  // namespace zarq::test
