@@ -25,6 +25,7 @@
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/OtherSettingsWindow.h"
+#include "graphics/ui/PictureExportMenus.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
 #include "mapedit/SaveRom.h"
@@ -200,8 +201,10 @@ void MainWindow::BuildMenuBar() {
   dataMenu_->addSeparator();
   AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "导出机体", "导出机体&(P)");
-  AddItem(dataMenu_, "导出头像", "导出头像&(L)");
+  connect(AddItem(dataMenu_, "导出机体", "导出机体&(P)"), &QAction::triggered, this,
+          [this] { ExportAllRobotImages(state_, loadingNote_); });
+  connect(AddItem(dataMenu_, "导出头像", "导出头像&(L)"), &QAction::triggered, this,
+          [this] { ExportAllPortraits(state_, loadingNote_); });
   dataMenu_->addSeparator();
   connect(AddItem(dataMenu_, "其他", "其他&(T)"), &QAction::triggered, this, [this] {
     if (OpenOtherSettingsWindow(state_, this)) RefreshMainView();
