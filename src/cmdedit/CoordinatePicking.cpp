@@ -17,8 +17,8 @@ std::string Two(int n) {
 
 }  // namespace
 
-std::vector<PlacedTile> PlaceMapTiles(const StageMap& map) {
-  std::vector<PlacedTile> tiles;
+std::vector<PickerTile> PlaceMapTiles(const StageMap& map) {
+  std::vector<PickerTile> tiles;
   if (map.Width == 0) return tiles;
   const std::size_t cells = DrawnCellCount(map);
   for (std::size_t i = 0; i < cells; ++i) {

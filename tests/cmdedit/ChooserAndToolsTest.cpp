@@ -166,11 +166,11 @@ TEST(CoordinatePicking, TilesWrapAtTheMapsWidth) {
   map.Width = 20;
   map.Height = 2;
   for (int i = 0; i < 40 + 7; ++i) map.Cells.push_back(static_cast<std::uint8_t>(i % 16));
-  const std::vector<PlacedTile> tiles = PlaceMapTiles(map);
+  const std::vector<PickerTile> tiles = PlaceMapTiles(map);
   ASSERT_EQ(tiles.size(), 40u);  // the decoder's cells past the map are not drawn
-  EXPECT_EQ(tiles[19], (PlacedTile{19 * 16, 0, 3}));
-  EXPECT_EQ(tiles[20], (PlacedTile{0, 16, 4}));
-  EXPECT_EQ(tiles[39], (PlacedTile{19 * 16, 16, 7}));
+  EXPECT_EQ(tiles[19], (PickerTile{19 * 16, 0, 3}));
+  EXPECT_EQ(tiles[20], (PickerTile{0, 16, 4}));
+  EXPECT_EQ(tiles[39], (PickerTile{19 * 16, 16, 7}));
 
   map.Width = 0;
   EXPECT_TRUE(PlaceMapTiles(map).empty());

@@ -35,7 +35,7 @@ void CoordinatePicker::CoordinatePickerCreate() {
     return pictures.has(tile + 1) ? PixmapFromPicture(pictures[tile + 1]) : QPixmap();
   };
   map_->setBackgroundBrush(QBrush(picture(0)));
-  for (const PlacedTile& placed : PlaceMapTiles(stage.Map)) {
+  for (const PickerTile& placed : PlaceMapTiles(stage.Map)) {
     tile_->picture = picture(placed.tile);
     map_->AddCopy(*tile_, {placed.x, placed.y}, QString());
   }

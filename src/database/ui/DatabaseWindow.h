@@ -201,6 +201,30 @@ class DatabaseWindow : public QWidget {
   QListWidget* systemDialogueList_ = nullptr;
   QComboBox* systemDialogueCombo_ = nullptr;
   QComboBox* growthRows_ = nullptr;
+
+  // Picture colours and addresses, the assembly windows, the uploads and the
+  // exports of the robot and person pages (DatabaseWindowPictures.cpp).
+  void BuildRobotPictureButtons(QGroupBox* group);
+  void BuildPortraitButtons(QGroupBox* group);
+  void RobotColourPressed(int k);
+  void PortraitColourPressed(int k);
+  void PictureAddressChanged(int which, int index);
+  void FragmentAddressChanged(int index);
+  void PortraitBankChanged(bool front, int index);
+  void PortraitAddressChanged(bool front);
+  void OpenRobotSprite();
+  void OpenFragments();
+  void UploadRobot();
+  void UploadFragments();
+  void UploadIcon();
+  void UploadPortraitSide(bool front);
+  void ExportSelectedRobot();
+  void ExportSelectedPerson();
+
+  QLineEdit* robotUploadOffset_ = nullptr;
+  QCheckBox* robotUploadCompressed_ = nullptr;
+  QLineEdit* fragmentUploadOffset_ = nullptr;
+  QCheckBox* fragmentUploadCompressed_ = nullptr;
 };
 
 }  // namespace zarq

@@ -78,6 +78,7 @@ void DatabaseWindow::BuildPersonPage() {
     portraitColourEdits_[k] = dbui::Named(new QLineEdit(portrait), edit.c_str(), {118 + 50 * k, 248, 26, 24});
     portraitColourEdits_[k]->setReadOnly(true);
   }
+  BuildPortraitButtons(portrait);
 
   QGroupBox* basic = AddGroup(kPersonPage, "分组框9", "基本设置", 520, 32, 248, 232);
   AddLabel(basic, "标签_人物名称", "人物名称：", {8, 24, 232, 20});

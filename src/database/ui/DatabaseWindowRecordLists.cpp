@@ -37,13 +37,13 @@ void DatabaseWindow::BuildRecordMenus() {
   connect(AddItem(robotMenu_, "复制机体"), &QAction::triggered, this, &DatabaseWindow::CopyRobot);
   pasteRobot_ = AddItem(robotMenu_, "粘贴机体");
   connect(pasteRobot_, &QAction::triggered, this, &DatabaseWindow::PasteRobot);
-  AddItem(robotMenu_, "导出机体");  // the robot export's
+  connect(AddItem(robotMenu_, "导出机体"), &QAction::triggered, this, &DatabaseWindow::ExportSelectedRobot);
 
   personMenu_ = AddMenu(this, "人物菜单");
   connect(AddItem(personMenu_, "复制人物"), &QAction::triggered, this, &DatabaseWindow::CopyPerson);
   pastePerson_ = AddItem(personMenu_, "粘贴人物");
   connect(pastePerson_, &QAction::triggered, this, &DatabaseWindow::PastePerson);
-  AddItem(personMenu_, "导出人物");  // the portrait export's
+  connect(AddItem(personMenu_, "导出人物"), &QAction::triggered, this, &DatabaseWindow::ExportSelectedPerson);
 
   weaponMenu_ = AddMenu(this, "武器菜单");
   connect(AddItem(weaponMenu_, "复制武器"), &QAction::triggered, this, &DatabaseWindow::CopyWeapon);

@@ -161,6 +161,7 @@ void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
     robotColourEdits_[k] = dbui::Named(new QLineEdit(group), edit.c_str(), {x + 22, y, 30, 24});
     robotColourEdits_[k]->setReadOnly(true);
   }
+  BuildRobotPictureButtons(group);
 
   AddLabel(group, "标签_机体图标", "地图图标：", {552, 56, 88, 20});
   iconPanel_ = dbui::Named(new QLabel(group), "画板1", {552, 80, 51, 51});

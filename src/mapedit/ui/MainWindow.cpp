@@ -24,7 +24,9 @@
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/DatabaseWindow.h"
+#include "database/ui/OtherSettingsWindow.h"
 #include "events/ui/EventEditorWindow.h"
+#include "graphics/ui/PictureExportMenus.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
 #include "mapedit/SaveRom.h"
@@ -202,10 +204,14 @@ void MainWindow::BuildMenuBar() {
     if (OpenEventEditorMenu(state_, this)) RefreshMapPage();
   });
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "导出机体", "导出机体&(P)");
-  AddItem(dataMenu_, "导出头像", "导出头像&(L)");
+  connect(AddItem(dataMenu_, "导出机体", "导出机体&(P)"), &QAction::triggered, this,
+          [this] { ExportAllRobotImages(state_, loadingNote_); });
+  connect(AddItem(dataMenu_, "导出头像", "导出头像&(L)"), &QAction::triggered, this,
+          [this] { ExportAllPortraits(state_, loadingNote_); });
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "其他", "其他&(T)");
+  connect(AddItem(dataMenu_, "其他", "其他&(T)"), &QAction::triggered, this, [this] {
+    if (OpenOtherSettingsWindow(state_, this)) RefreshMainView();
+  });
   dataMenu_->menuAction()->setVisible(false);
 
   mapperMenu_ = AddMenu("Mapper", "Mapper&(M)");

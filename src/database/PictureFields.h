@@ -1,0 +1,31 @@
+#pragma once
+// The picture colours and graphics addresses that the robot and person pages
+// let the user choose.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "rom/PersonRecord.h"
+#include "rom/RobotRecord.h"
+
+namespace zarq {
+
+// Colour k (0-5) of a robot: 0-2 its picture, 3-5 its fragment.
+std::uint8_t& RobotColour(RobotPicture& picture, int k);
+// Colour k (0-2) of a portrait.
+std::uint8_t& PortraitColour(PersonPortrait& portrait, int k);
+
+// The colour byte of a picked code ("00"-"3F"); nothing when the picker was
+// closed without a pick.
+std::optional<std::uint8_t> PickedColourByte(const std::string& code);
+
+// Fragment tiles live in a bank pair f, f + 1 that starts on an even bank.
+bool IsFragmentBank(int bank);
+
+// A portrait's first tile from the value of its 地址 item ($80 + 16 × item).
+// The front picture lies in the upper half of an odd bank; the back one
+// always does.
+std::uint8_t FrontAddressFor(int itemValue, int frontBank);
+std::uint8_t BackAddressFor(int itemValue);
+
+}  // namespace zarq
