@@ -20,6 +20,7 @@
 #include "core/ui/WidgetPolicy.h"
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"
+#include "graphics/ui/TitlePuzzleWindow.h"
 #include "packing/DialoguePackers.h"
 #include "packing/NameTextPacker.h"
 #include "platform/Platform.h"
@@ -158,8 +159,6 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   titlePicture_->setMinimumSize(192, 48);
   titlePicture_->setAlignment(Qt::AlignCenter);
   QPushButton* code = Button(title, "按钮7", "代码编辑");
-  // The title-picture window is not part of this program yet.
-  code->setEnabled(false);
   titleLayout->addWidget(titlePicture_);
   titleLayout->addWidget(code);
   grid->addWidget(title, 0, 2);
@@ -182,6 +181,7 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
 
   connect(stageList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEventStage);
   connect(add, &QPushButton::clicked, this, &EventEditorWindow::AddStageClicked);
+  connect(code, &QPushButton::clicked, this, &EventEditorWindow::EditTitlePicture);
   connect(stageTitle_, &QLineEdit::textChanged, this, &EventEditorWindow::StageTitleEdited);
   connect(victoryText_, &QPlainTextEdit::textChanged, this, &EventEditorWindow::VictoryTextEdited);
 }
@@ -543,6 +543,13 @@ void EventEditorWindow::SelectMapEvent() {
                                  ? FromGbk(state_.MapEventNames[s])
                                  : QString());
   RefillFromTop(kMapEventsCategory);
+}
+
+// Its edits live in Stages, which 取消 restores.
+void EventEditorWindow::EditTitlePicture() {
+  const int s = SelectedStage();
+  if (OpenTitlePuzzleWindow(state_, s, this) && state_.Stages.has(s))
+    titlePicture_->setPixmap(PixmapFromPicture(state_.Stages[s].Title.Bitmap));
 }
 
 void EventEditorWindow::PageChanged(int page) {

@@ -90,6 +90,8 @@ class EventEditorWindow : public QDialog {
   void WriteStoryBox(const GbkText& text);
   void AddStoryTextClicked();
   void AddStageClicked();
+  // 代码编辑: 标题拼图 for the selected stage; 图片框3 shows what its 确定 stored.
+  void EditTitlePicture();
   void AddActionClicked(int category);
 
   // 事件菜单.

@@ -84,3 +84,22 @@ TEST_F(EventEditorFixture, EditReplacesTheLineWithoutRenumbering) {
   Choose("列表框_回合事件", 0, "编辑");
   EXPECT_EQ(state->EventScripts.TurnEvents[1], test::List({{0x00, 7}}));
 }
+
+TEST_F(EventEditorFixture, TitleCodeEditingChangesTheStageAndCancelTakesItBack) {
+  const StageTitlePicture before = state->Stages[2].Title;
+  Open();
+  List("列表框_关卡")->setCurrentRow(1);
+  OnModal("标题拼图", [](QWidget& window) {
+    window.findChild<QLineEdit*>(U("编辑框_标题宽"))->setText(U("2"));
+    window.findChild<QPlainTextEdit*>(U("编辑框_拼图代码"))->setPlainText(U("01 02 03 04"));
+    Press(window, "按钮1");
+  });
+  Click("按钮7");
+  EXPECT_NE(state->Stages[2].Title, before);
+  EXPECT_FALSE(state->Stages[2].Title.Bitmap.empty());
+  EXPECT_FALSE(Find<QLabel>("图片框3")->pixmap().isNull());
+  EXPECT_EQ(state->Stages[1].Title, test::EditorState()->Stages[1].Title);
+
+  Click("按钮2");
+  EXPECT_EQ(state->Stages[2].Title, before);
+}
