@@ -115,7 +115,8 @@ GbkText EntryRowText(int n, const GbkText& name) {
 }
 
 GbkText PersuasionLabel(const AppState& state, int n) {
-  const ByteSet record = state.EventScripts.PersuasionRecords.has(n) ? state.EventScripts.PersuasionRecords[n] : ByteSet{};
+  const ByteSet record =
+      state.EventScripts.PersuasionRecords.has(n) ? state.EventScripts.PersuasionRecords[n] : ByteSet{};
   return EntryRowText(n, Gbk("第") + std::to_string(ByteOf(record, 0) + 1) + Gbk("关") +
                              PersonNameOrHex(state, ByteOf(record, 1)) + Gbk("劝降") +
                              PersonNameOrHex(state, ByteOf(record, 2)));

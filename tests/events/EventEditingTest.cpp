@@ -165,9 +165,8 @@ TEST(DeleteEventLines, LowersJumpsBehindTheRow) {
     int row;
     std::vector<int> targets;
   };
-  for (const Case& c : {Case{1, {0, 2, 4, 1, 5}},     // a jump to the deleted row now reaches the next one
-                        Case{2, {0, 2, 2, 4, 1, 5}},
-                        Case{7, {0, 2, 3, 5, 1, 6}}}) {
+  for (const Case& c : {Case{1, {0, 2, 4, 1, 5}},  // a jump to the deleted row now reaches the next one
+                        Case{2, {0, 2, 2, 4, 1, 5}}, Case{7, {0, 2, 3, 5, 1, 6}}}) {
     SCOPED_TRACE(c.row);
     auto s = StateWith(JumpList());
     ASSERT_TRUE(DeleteEventLines(*s, {kOwn, 2, c.row}));
@@ -179,8 +178,8 @@ TEST(DeleteEventLines, LowersJumpsBehindTheRow) {
     expected.append({});
     for (int r = 1; r <= 500; ++r)
       if (!IsIndexJumpLine(expected[r])) {
-      EXPECT_EQ(lines[r], expected[r]) << "row " << r - 1;
-    }
+        EXPECT_EQ(lines[r], expected[r]) << "row " << r - 1;
+      }
   }
 }
 

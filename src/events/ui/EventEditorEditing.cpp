@@ -42,16 +42,11 @@ void EventEditorWindow::VictoryTextEdited() {
 
 void EventEditorWindow::ActionNameEdited(int category) {
   if (showingEntry_) return;
-  QLineEdit* box = category == kOwnActionEventsCategory    ? ownActionName_
-                   : category == kEnemyActionEventsCategory ? enemyActionName_
-                                                            : mapEventName_;
-  Array1<GbkText>& names = category == kOwnActionEventsCategory    ? state_.OwnActionNames
-                           : category == kEnemyActionEventsCategory ? state_.EnemyActionNames
-                                                                    : state_.MapEventNames;
+  Array1<GbkText>& names = NameTable(category);
   QListWidget* list = OwnerList(category);
   const int s = list->currentRow() + 1;
   if (!list->item(s - 1) || !names.has(s)) return;
-  const std::optional<GbkText> name = ToGbk(box->text());
+  const std::optional<GbkText> name = ToGbk(NameBox(category)->text());
   if (!name) return;
   names[s] = *name;
   list->item(s - 1)->setText(FromGbk(EntryRowText(s, *name)));
@@ -61,8 +56,8 @@ void EventEditorWindow::ActionNameEdited(int category) {
 
 void EventEditorWindow::StorePersuasionRecord() {
   const int n = persuasionList_->currentRow() + 1;
-  if (!zarq::StorePersuasionRecord(state_, n, {persuasionStage_->currentIndex(), persuader_->currentIndex(),
-                                               persuaded_->currentIndex()}))
+  if (!zarq::StorePersuasionRecord(
+          state_, n, {persuasionStage_->currentIndex(), persuader_->currentIndex(), persuaded_->currentIndex()}))
     return;
   persuasionList_->item(n - 1)->setText(FromGbk(PersuasionLabel(state_, n)));
 }
@@ -198,7 +193,8 @@ void EventEditorWindow::EditItem() {
   const ByteSet* line = CurrentLine();
   if (!line || line->size() < 2) return;
   const ByteSet shown = *line;
-  if (const std::optional<ByteSet> command = EditCommand(state_, SelectedStage(), shown, this)) ReplaceEventLine(*command);
+  if (const std::optional<ByteSet> command = EditCommand(state_, SelectedStage(), shown, this))
+    ReplaceEventLine(*command);
 }
 
 void EventEditorWindow::CopyItem(bool all) {

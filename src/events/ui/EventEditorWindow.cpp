@@ -377,17 +377,14 @@ void EventEditorWindow::InitEventEditor() {
   const QStringList emptyRows(kEventListLines, QString());
   for (QListWidget* list : rowLists_) SetRowsQuietly(list, emptyRows);
 
-  QStringList stages;
-  for (int n = 1; n <= state_.Stages.size(); ++n)
-    stages << FromGbk(EntryRowText(n, state_.StageTitles.has(n) ? state_.StageTitles[n] : GbkText()));
-  SetRowsQuietly(stageList_, stages);
-  SetItemsQuietly(persuasionStage_, stages);
-
   const auto names = [](int count, const Array1<GbkText>& table) {
     QStringList rows;
     for (int n = 1; n <= count; ++n) rows << FromGbk(EntryRowText(n, table.has(n) ? table[n] : GbkText()));
     return rows;
   };
+  const QStringList stages = names(state_.Stages.size(), state_.StageTitles);
+  SetRowsQuietly(stageList_, stages);
+  SetItemsQuietly(persuasionStage_, stages);
   const EventScriptSet& scripts = state_.EventScripts;
   SetRowsQuietly(ownActionList_, names(scripts.OwnActionEvents.size(), state_.OwnActionNames));
   SetRowsQuietly(enemyActionList_, names(scripts.EnemyActionEvents.size(), state_.EnemyActionNames));
@@ -414,9 +411,7 @@ void EventEditorWindow::InitEventEditor() {
   SelectEnemyAction();
   SelectPersuasionEntry();
   SelectMapEvent();
-  FillStoryDialogueList();
-  const int text = storyList_->currentRow() + 1;
-  WriteStoryBox(state_.StoryTexts.has(text) ? state_.StoryTexts[text] : GbkText());
+  SelectStorySegment();
 }
 
 // Selections and the lists they fill
@@ -449,7 +444,7 @@ const ByteSet* EventEditorWindow::CurrentLine() const {
   const EventSpot spot = CurrentSpot();
   const EventLines* lines = FindEventList(state_, spot.category, spot.entry);
   return lines && spot.row >= 0 && spot.row < kEventListLines && lines->has(spot.row + 1) ? &(*lines)[spot.row + 1]
-                                                                                           : nullptr;
+                                                                                          : nullptr;
 }
 
 void EventEditorWindow::FillRowList(int category) {
@@ -463,11 +458,6 @@ void EventEditorWindow::FillStageEventLists() {
   FillInPlace(rowLists_[1], rows.turnRows);
   FillInPlace(rowLists_[2], rows.immediateRows);
 }
-
-void EventEditorWindow::FillOwnActionEvents() { FillRowList(kOwnActionEventsCategory); }
-void EventEditorWindow::FillEnemyActionEvents() { FillRowList(kEnemyActionEventsCategory); }
-void EventEditorWindow::FillSurrenderEvents() { FillRowList(kPersuasionEventsCategory); }
-void EventEditorWindow::FillMapEvents() { FillRowList(kMapEventsCategory); }
 
 void EventEditorWindow::RedisplayCategory(int category) { Refill(category, false); }
 
@@ -506,28 +496,36 @@ void EventEditorWindow::ShowEntryText(QPlainTextEdit* box, const QString& text) 
 
 void EventEditorWindow::SelectEventStage() {
   const int s = stageList_->currentRow() + 1;
-  ShowEntryText(stageTitle_, state_.StageTitles.has(s) && state_.Stages.has(s) ? FromGbk(state_.StageTitles[s]) : QString());
-  ShowEntryText(victoryText_, state_.VictoryTexts.has(s) && state_.Stages.has(s) ? ToBoxText(state_.VictoryTexts[s])
-                                                                                  : QString());
+  ShowEntryText(stageTitle_,
+                state_.StageTitles.has(s) && state_.Stages.has(s) ? FromGbk(state_.StageTitles[s]) : QString());
+  ShowEntryText(victoryText_,
+                state_.VictoryTexts.has(s) && state_.Stages.has(s) ? ToBoxText(state_.VictoryTexts[s]) : QString());
   RefillFromTop(kInterfaceEventsCategory);
   titlePicture_->setPixmap(state_.Stages.has(s) ? PixmapFromPicture(state_.Stages[s].Title.Bitmap) : QPixmap());
 }
 
-void EventEditorWindow::SelectOwnAction() {
-  const int s = ownActionList_->currentRow() + 1;
-  ShowEntryText(ownActionName_, ownActionList_->item(s - 1) && state_.OwnActionNames.has(s)
-                                  ? FromGbk(state_.OwnActionNames[s])
-                                  : QString());
-  RefillFromTop(kOwnActionEventsCategory);
+QLineEdit* EventEditorWindow::NameBox(int category) const {
+  return category == kOwnActionEventsCategory     ? ownActionName_
+         : category == kEnemyActionEventsCategory ? enemyActionName_
+                                                  : mapEventName_;
 }
 
-void EventEditorWindow::SelectEnemyAction() {
-  const int s = enemyActionList_->currentRow() + 1;
-  ShowEntryText(enemyActionName_, enemyActionList_->item(s - 1) && state_.EnemyActionNames.has(s)
-                                    ? FromGbk(state_.EnemyActionNames[s])
-                                    : QString());
-  RefillFromTop(kEnemyActionEventsCategory);
+Array1<GbkText>& EventEditorWindow::NameTable(int category) {
+  return category == kOwnActionEventsCategory     ? state_.OwnActionNames
+         : category == kEnemyActionEventsCategory ? state_.EnemyActionNames
+                                                  : state_.MapEventNames;
 }
+
+void EventEditorWindow::SelectNamedEntry(int category) {
+  QListWidget* list = OwnerList(category);
+  const int s = list->currentRow() + 1;
+  const Array1<GbkText>& names = NameTable(category);
+  ShowEntryText(NameBox(category), list->item(s - 1) && names.has(s) ? FromGbk(names[s]) : QString());
+  RefillFromTop(category);
+}
+
+void EventEditorWindow::SelectOwnAction() { SelectNamedEntry(kOwnActionEventsCategory); }
+void EventEditorWindow::SelectEnemyAction() { SelectNamedEntry(kEnemyActionEventsCategory); }
 
 void EventEditorWindow::SelectPersuasionEntry() {
   const PersuasionRows rows = PersuasionComboRows(state_, persuasionList_->currentRow() + 1);
@@ -537,13 +535,7 @@ void EventEditorWindow::SelectPersuasionEntry() {
   RefillFromTop(kPersuasionEventsCategory);
 }
 
-void EventEditorWindow::SelectMapEvent() {
-  const int s = mapEventList_->currentRow() + 1;
-  ShowEntryText(mapEventName_, mapEventList_->item(s - 1) && state_.MapEventNames.has(s)
-                                 ? FromGbk(state_.MapEventNames[s])
-                                 : QString());
-  RefillFromTop(kMapEventsCategory);
-}
+void EventEditorWindow::SelectMapEvent() { SelectNamedEntry(kMapEventsCategory); }
 
 // Its edits live in Stages, which 取消 restores.
 void EventEditorWindow::EditTitlePicture() {

@@ -64,14 +64,15 @@ class EventEditorWindow : public QDialog {
   void SelectEnemyAction();
   void SelectPersuasionEntry();
   void SelectMapEvent();
+  // The name box and the row list of an own action, enemy action or map event.
+  void SelectNamedEntry(int category);
+  QLineEdit* NameBox(int category) const;
+  Array1<GbkText>& NameTable(int category);
   void PageChanged(int page);
 
-  // Row texts of the lists, in place.
+  // Row texts of the lists, in place: the three of the stage, or the one of
+  // an own action, enemy action, persuasion entry or map event.
   void FillStageEventLists();
-  void FillOwnActionEvents();
-  void FillEnemyActionEvents();
-  void FillSurrenderEvents();
-  void FillMapEvents();
   void FillRowList(int category);
   // Off, no selection, fill, row 0, on: what choosing another entry does.
   void RefillFromTop(int category);

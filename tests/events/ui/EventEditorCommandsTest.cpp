@@ -54,7 +54,7 @@ TEST_F(EventEditorFixture, InsertBelowThroughTheParameterDialogSendsJumpsToTheNe
   Choose("列表框_界面事件", 3, "插入(接下)");
   EXPECT_EQ(state->EventInsertMode, kInsertBelow);
   const EventLines& lines = state->EventScripts.InterfaceEvents[1];
-  ASSERT_EQ(lines[4].size(), 2u);  // one of the waits 5C-5E, as the dialog's default has it
+  ASSERT_EQ(lines[4].size(), 2u);              // one of the waits 5C-5E, as the dialog's default has it
   EXPECT_EQ(lines[2], (ByteSet{0x57, 3, 0}));  // a jump to row 3 now reaches the new command
   EXPECT_TRUE(Row("列表框_界面事件", 3).startsWith(U("003：等待：")));
 }

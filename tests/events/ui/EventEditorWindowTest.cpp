@@ -10,8 +10,10 @@ using test::U;
 
 namespace {
 
+// clang-format off
 constexpr const char* kRowLists[] = {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件", "列表框_我方行动事件",
                                      "列表框_敌方行动事件", "列表框_劝降事件", "列表框_地图事件"};
+// clang-format on
 
 }  // namespace
 
@@ -66,7 +68,8 @@ TEST_F(EventEditorFixture, OpensOnTheFirstEntryOfEveryList) {
   EXPECT_EQ(Combo("组合框_劝降关卡")->currentIndex(), 0);
   EXPECT_EQ(Combo("组合框_劝降我方")->currentIndex(), 0);
   EXPECT_EQ(Combo("组合框_被劝降敌方")->currentIndex(), 1);
-  for (const char* list : {"列表框_关卡", "列表框_我方行动", "列表框_敌方行动", "列表框_劝降选择", "列表框_地图事件选择"})
+  for (const char* list :
+       {"列表框_关卡", "列表框_我方行动", "列表框_敌方行动", "列表框_劝降选择", "列表框_地图事件选择"})
     EXPECT_EQ(List(list)->currentRow(), 0) << list;
 
   QComboBox* segments = Combo("组合框_剧情");
@@ -110,7 +113,8 @@ TEST_F(EventEditorFixture, ChoosingAnotherEntryShowsItsListFromRowZero) {
   EXPECT_EQ(Row("列表框_界面事件", 0), U("000：向最近的敌人移动"));
   EXPECT_EQ(Row("列表框_界面事件", 1), U("001：事件结束"));
   EXPECT_EQ(Row("列表框_回合事件", 0), U("000：空事件"));
-  for (const char* list : {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"}) EXPECT_EQ(List(list)->currentRow(), 0);
+  for (const char* list : {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"})
+    EXPECT_EQ(List(list)->currentRow(), 0);
 
   List("列表框_我方行动事件")->setCurrentRow(4);
   List("列表框_我方行动")->setCurrentRow(1);
@@ -145,15 +149,15 @@ TEST_F(EventEditorFixture, RightClickSelectsTheRowSetsTheCategoryAndEnablesEditF
   };
   Open();
   s.ui.cursor = {300, 200};
-  for (const Case& c : {Case{"列表框_界面事件", 1, 1, true},      // 57 03 00
-                        Case{"列表框_界面事件", 2, 1, false},     // DF
-                        Case{"列表框_界面事件", 3, 1, false},     // empty
-                        Case{"列表框_回合事件", 0, 2, true},      // 00 02
-                        Case{"列表框_即时事件", 0, 3, false},     // 1D
+  for (const Case& c : {Case{"列表框_界面事件", 1, 1, true},       // 57 03 00
+                        Case{"列表框_界面事件", 2, 1, false},      // DF
+                        Case{"列表框_界面事件", 3, 1, false},      // empty
+                        Case{"列表框_回合事件", 0, 2, true},       // 00 02
+                        Case{"列表框_即时事件", 0, 3, false},      // 1D
                         Case{"列表框_我方行动事件", 1, 4, false},  // DF
                         Case{"列表框_敌方行动事件", 0, 5, false},  // 14
-                        Case{"列表框_劝降事件", 0, 6, false},     // 45
-                        Case{"列表框_地图事件", 0, 7, true}}) {   // 4F 02
+                        Case{"列表框_劝降事件", 0, 6, false},      // 45
+                        Case{"列表框_地图事件", 0, 7, true}}) {    // 4F 02
     SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.row));
     RightClick(c.list, c.row);
     EXPECT_EQ(List(c.list)->currentRow(), c.row);
@@ -329,9 +333,9 @@ TEST_F(EventEditorFixture, NameEditsGoIntoTheirTablesAndRows) {
 }
 
 TEST_F(EventEditorFixture, ShowingATextNeverRewritesIt) {
-  state->StageTitles[2] = "\xFF\xFF";        // no GBK text
-  state->VictoryTexts[2] = "a\nb\r";         // breaks the box would write as CR LF
-  state->OwnActionNames[2] = "\x81";         // a lone lead byte
+  state->StageTitles[2] = "\xFF\xFF";  // no GBK text
+  state->VictoryTexts[2] = "a\nb\r";   // breaks the box would write as CR LF
+  state->OwnActionNames[2] = "\x81";   // a lone lead byte
   Open();
   List("列表框_关卡")->setCurrentRow(1);
   List("列表框_我方行动")->setCurrentRow(1);
