@@ -61,7 +61,8 @@ void DatabaseWindow::BuildBattleDialogueButtons() {
 
   QGroupBox* transform = AddGroup(kPersonPage, "分组框23", "变形起飞对话", 776, 424, 256, 184);
   transformList_ = dbui::Named(new QComboBox(transform), "组合框_变形对话", {8, 24, 160, 24});
-  connect(transformList_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::ShowTransformDialogue);
+  // Choosing 添加 again adds another record, so the handler runs on every choice.
+  connect(transformList_, &QComboBox::activated, this, &DatabaseWindow::ShowTransformDialogue);
   auto* clear = dbui::Named(new QPushButton(U("清空"), transform), "按钮18", {176, 24, 72, 24});
   connect(clear, &QPushButton::clicked, this, &DatabaseWindow::ClearTransformDialogue);
   transformButton_ = dbui::Named(new QPushButton(U("无"), transform), "按钮_变形对话2", {8, 60, 240, 24});
