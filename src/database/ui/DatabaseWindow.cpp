@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -22,7 +21,6 @@
 
 namespace zarq {
 
-using dbui::AddLabel;
 using dbui::U;
 
 DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state) {

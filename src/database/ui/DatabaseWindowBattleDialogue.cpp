@@ -13,6 +13,7 @@
 #include "mapedit/ListText.h"
 #include "packing/DialoguePackers.h"
 #include "platform/Platform.h"
+#include "text/ui/BoxText.h"
 
 namespace zarq {
 
@@ -41,7 +42,7 @@ std::pair<std::uint8_t, int> ShownEntry(const ByteSet& slot, std::uint8_t kind) 
   return {RecordByte(slot, 1), RecordByte(slot, 2)};
 }
 
-QString NumberedRow(int n, const GbkText& text) { return QString::fromStdString(ThreeDigits(n)) + U("：") + FromGbk(text); }
+QString NumberedRow(int n, const GbkText& text) { return QString::fromStdString(ThreeDigits(n)) + U("：") + ToBoxText(text); }
 
 }  // namespace
 

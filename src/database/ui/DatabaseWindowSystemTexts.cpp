@@ -61,10 +61,9 @@ void DatabaseWindow::AddSystemText() {
   const int c = systemDialogueList_->count();
   if (c >= kMaxSystemTexts) return;
   Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
-  // The list shows every text, so the new one is text c.
-  texts.resize(c);
   texts.append(GbkText());
-  const QString row = ToBoxText(SystemDialogueRowText(c, GbkText()));
+  // The list shows every text, so this is text c.
+  const QString row = ToBoxText(SystemDialogueRowText(texts.size() - 1, GbkText()));
   systemDialogueList_->addItem(row);
   systemDialogueCombo_->addItem(row);
 }
