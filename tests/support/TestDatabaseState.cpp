@@ -23,6 +23,13 @@ TestImage MakeDatabaseImage(const FullImageSpec& spec) {
   std::vector<ByteSet> system;
   for (int k = 0; k < 20; ++k) system.push_back({static_cast<std::uint8_t>(0x80 + k), 0x81});
   PutStoryBlock(image, kSystemPlace, 0x8100, system);
+  // Block 00: one, two and one variants; block 07: the transformation lines.
+  PutBattleBlock(image, kBattlePlaces[0], 0x8100,
+                 {{BattleForm::Plain, {{0x80, 0x81}}}, {BattleForm::F8, {{0x82}, {0x83, 0x84}}},
+                  {BattleForm::Plain, {{0x85}}}});
+  // Block 00 ends where block 01 begins.
+  PutBattleBlock(image, kBattlePlaces[1], 0x8400, {{BattleForm::Plain, {{0x89}}}});
+  PutBattleBlock(image, kBattlePlaces[4], 0x8100, {{BattleForm::Plain, {{0x86}}}, {BattleForm::F8, {{0x87}, {0x88}}}});
   return image;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -22,7 +21,6 @@
 
 namespace zarq {
 
-using dbui::AddLabel;
 using dbui::U;
 
 DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state) {
@@ -34,6 +32,7 @@ DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state
   BuildRobotPage();
   BuildPersonPage();
   BuildWeaponPage();
+  BuildBattleDialoguePage();
   BuildOtherPageLists();
   BuildRecordMenus();
   ConnectRecordLists();
@@ -70,35 +69,16 @@ void DatabaseWindow::BuildShell() {
   connect(previous, &QPushButton::clicked, this, &DatabaseWindow::SearchPrevious);
   connect(ok, &QPushButton::clicked, this, &DatabaseWindow::DatabaseOk);
   connect(cancel, &QPushButton::clicked, this, &DatabaseWindow::DatabaseCancel);
-
-  // The group boxes of the pages whose controls live elsewhere.
-  AddGroup(kBattleDialoguePage, "分组框18", "对话段选择", 8, 32, 248, 576);
-  AddGroup(kBattleDialoguePage, "分组框17", "文字编辑", 264, 32, 768, 576);
 }
 
-// The groups of the pages built by other files, with the lists the fill
-// builds from the tables.
+// Pages 4 and 5; their controls are built by the pages' own files.
 void DatabaseWindow::BuildOtherPageLists() {
-  QGroupBox* texts = AddGroup(kOtherPage1, "分组框20", "系统文字（谨慎修改）", 8, 32, 400, 576);
-  systemDialogueList_ = dbui::Named(new QListWidget(texts), "列表框_系统对话", {8, 16, 384, 400});
-  QGroupBox* growth = AddGroup(kOtherPage1, "分组框15", "成长方式", 416, 32, 200, 576);
-  growthRows_ = dbui::Named(new QComboBox(growth), "组合框_成长", {8, 24, 184, 24});
-  AddGroup(kOtherPage1, "分组框16", "升级经验", 624, 32, 200, 576);
+  BuildSystemTexts(AddGroup(kOtherPage1, "分组框20", "系统文字（谨慎修改）", 8, 32, 400, 576));
+  BuildGrowth(AddGroup(kOtherPage1, "分组框15", "成长方式", 416, 32, 200, 576));
+  BuildExperience(AddGroup(kOtherPage1, "分组框16", "升级经验", 624, 32, 200, 576));
   BuildRangeCorrection(AddGroup(kOtherPage1, "分组框19", "武器距离命中补正", 832, 32, 200, 576));
-
-  QGroupBox* items = AddGroup(kOtherPage2, "分组框14", "道具", 8, 32, 616, 576);
-  itemTable_ = dbui::Named(new QTreeWidget(items), "超级列表框_道具", {8, 16, 600, 400});
-  itemTable_->setColumnCount(3);
-  itemTable_->setHeaderLabels({U("道具"), U("价格"), U("说明")});
-  itemTable_->setRootIsDecorated(false);
-  QGroupBox* shops = AddGroup(kOtherPage2, "分组框22", "商店", 632, 32, 400, 576);
-  AddLabel(shops, "标签_店员", "店员：", {8, 24, 64, 20});
-  clerk_ = dbui::Named(new QComboBox(shops), "组合框_店员", {72, 24, 200, 24});
-  for (int k = 0; k < 4; ++k) {
-    const std::string name = "组合框_道具" + std::to_string(k + 1);
-    shopItems_[k] = dbui::Named(new QComboBox(shops), name.c_str(), {72, 56 + 32 * k, 200, 24});
-  }
-  systemDialogueCombo_ = dbui::Named(new QComboBox(shops), "组合框_系统对话", {72, 192, 312, 24});
+  BuildItems(AddGroup(kOtherPage2, "分组框14", "道具", 8, 32, 616, 576));
+  BuildShops(AddGroup(kOtherPage2, "分组框22", "商店", 632, 32, 400, 576));
 }
 
 void DatabaseWindow::DatabaseWindowCreate() {
@@ -196,6 +176,10 @@ void DatabaseWindow::FillTableLists() {
   SetRowsQuietly(systemDialogueList_, dialogues);
   SetItemsQuietly(systemDialogueCombo_, dialogues);
   SelectRowQuietly(systemDialogueList_, dialogues.isEmpty() ? -1 : 0);
+
+  // The pages' other selections start afresh at every opening.
+  SelectIndexQuietly(battleBlock_, 0);
+  SelectRowQuietly(shopList_, 0);
 }
 
 void DatabaseWindow::FillDatabaseWindow() {
@@ -207,9 +191,18 @@ void DatabaseWindow::FillDatabaseWindow() {
   DrawRobotPicture();
   FillPersonFields();
   DrawPersonPortrait();
+  FillBattleDialogueLists();
+  FillBattleDialogue();
   FillWeaponFields();
+  FillGrowthTable();
+  FillExperienceTable();
   FillTerrainTable();
+  ShowItemFields();
+  ShowGrowthRow();
+  ShowExperienceRow();
   ShowRangeCorrection();
+  ShowSystemText();
+  ShowShopPage();
 }
 
 void DatabaseWindow::ReturnToMainWindow() {

@@ -8,9 +8,12 @@
 //
 // The pages live in their own files: DatabaseWindowRobots.cpp,
 // DatabaseWindowPersons.cpp, DatabaseWindowWeapons.cpp and
-// DatabaseWindowRecordLists.cpp (list menus, search, 添加).
+// DatabaseWindowRecordLists.cpp (list menus, search, 添加),
+// DatabaseWindowBattleDialogue.cpp, DatabaseWindowSystemTexts.cpp,
+// DatabaseWindowItems.cpp and DatabaseWindowGrowth.cpp.
 #include <QWidget>
 #include <array>
+#include <random>
 
 #include "core/AppState.h"
 
@@ -22,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -71,6 +75,30 @@ class DatabaseWindow : public QWidget {
   void FillTerrainTable();
   void ShowRangeCorrection();
 
+  // Battle dialogue: the person page's buttons and the 战斗对话 page.
+  void FillBattleDialogue();
+  void ShowTransformDialogue();
+  void ClearTransformDialogue();
+  void OpenTransformDialogueWindow();
+  void FillBattleDialogueLists();
+  void ShowBattleDialogueEntry();
+  void ShowPointerDialogue();
+  void StoreBattleDialogueText();
+  // System texts and spirit commands.
+  void ShowSystemText();
+  void AddSystemText();
+  void EditSpiritCommand();
+  // Items and shops.
+  void ShowItemFields();
+  void ShowShopPage();
+  void StoreShopSettings();
+  // Growth and experience.
+  void FillGrowthTable();
+  void ShowGrowthRow();
+  void FillExperienceTable();
+  void ShowExperienceRow();
+  void ChangeLevelCount();
+
   // Record lists.
   void SearchPrevious();
   void SearchNext();
@@ -110,6 +138,13 @@ class DatabaseWindow : public QWidget {
   void BuildWeaponPage();
   void BuildRangeCorrection(QGroupBox* group);
   void BuildOtherPageLists();
+  void BuildBattleDialogueButtons();
+  void BuildBattleDialoguePage();
+  void BuildSystemTexts(QGroupBox* group);
+  void BuildGrowth(QGroupBox* group);
+  void BuildExperience(QGroupBox* group);
+  void BuildItems(QGroupBox* group);
+  void BuildShops(QGroupBox* group);
   void BuildRecordMenus();
   void ConnectRecordLists();
 
@@ -124,6 +159,20 @@ class DatabaseWindow : public QWidget {
   void RobotPictureKindChanged(int index);
   void PersonNameEdited();
   void SpiritMarkChanged(int row, bool checked);
+  void OpenBattleDialogue(std::uint8_t kind);
+  GbkText RandomVariant(const GbkText& entry);
+  Array1<GbkText>* ChosenBattleBlock();
+  void SystemTextEdited();
+  void SetSystemDialogueRow(int m);
+  void ItemNameEdited();
+  void ItemPriceEdited();
+  void ItemDescriptionEdited();
+  void ClerkDialogueEdited(int k);
+  void SystemDialogueChosen(int index);
+  void GrowthValueEdited();
+  void ExperienceEdited();
+  void RewriteExperienceRows();
+  ItemRecord* SelectedItem();
   void WeaponNameEdited();
   void DistanceHitEdited();
   void Search(SearchDirection direction);
@@ -185,6 +234,19 @@ class DatabaseWindow : public QWidget {
   QCheckBox* showBack_ = nullptr;
   QLabel* portrait_ = nullptr;
   QListWidget* spiritList_ = nullptr;
+  std::array<QPushButton*, 11> battleButtons_{};  // kinds 0-10
+  QComboBox* transformList_ = nullptr;
+  QPushButton* transformButton_ = nullptr;
+  std::minstd_rand random_;
+
+  // Robot page buttons of the child windows.
+  QPushButton* changeIcon_ = nullptr;
+
+  // Battle dialogue page.
+  QComboBox* battleBlock_ = nullptr;
+  QListWidget* battleEntries_ = nullptr;
+  QListWidget* battleVariants_ = nullptr;
+  QPlainTextEdit* battleText_ = nullptr;
 
   // Weapon page.
   QLineEdit* weaponName_ = nullptr;
@@ -194,13 +256,28 @@ class DatabaseWindow : public QWidget {
   QTreeWidget* rangeTable_ = nullptr;
   QLineEdit* distanceHit_ = nullptr;
 
-  // Lists of the other pages that the fill builds from the tables.
-  QComboBox* clerk_ = nullptr;
-  QTreeWidget* itemTable_ = nullptr;
-  std::array<QComboBox*, 4> shopItems_{};
+  // System texts.
   QListWidget* systemDialogueList_ = nullptr;
+  QPlainTextEdit* systemText_ = nullptr;
+
+  // Items and shops.
+  QTreeWidget* itemTable_ = nullptr;
+  QLineEdit* itemName_ = nullptr;
+  QLineEdit* itemPrice_ = nullptr;
+  QPlainTextEdit* itemDescription_ = nullptr;
+  QListWidget* shopList_ = nullptr;
+  QComboBox* clerk_ = nullptr;
+  std::array<QComboBox*, 4> shopItems_{};
   QComboBox* systemDialogueCombo_ = nullptr;
+  std::array<QPlainTextEdit*, 7> clerkDialogues_{};
+
+  // Growth and experience.
   QComboBox* growthRows_ = nullptr;
+  QTreeWidget* growthTable_ = nullptr;
+  QLineEdit* growthValue_ = nullptr;
+  QTreeWidget* experienceTable_ = nullptr;
+  QLineEdit* totalExperience_ = nullptr;
+  QLineEdit* experienceNeeded_ = nullptr;
 
   // Picture colours and addresses, the assembly windows, the uploads and the
   // exports of the robot and person pages (DatabaseWindowPictures.cpp).

@@ -120,9 +120,7 @@ void DatabaseWindow::BuildPersonPage() {
     SpiritMarkChanged(spiritList_->row(item), item->checkState() == Qt::Checked);
   });
 
-  AddGroup(kPersonPage, "分组框21", "攻击对话", 264, 424, 248, 184);
-  AddGroup(kPersonPage, "分组框24", "防御对话", 520, 424, 248, 184);
-  AddGroup(kPersonPage, "分组框23", "变形起飞对话", 776, 424, 256, 184);
+  BuildBattleDialogueButtons();
 }
 
 PersonRecord* DatabaseWindow::SelectedPerson() {
@@ -133,6 +131,7 @@ PersonRecord* DatabaseWindow::SelectedPerson() {
 void DatabaseWindow::ShowPersonPage() {
   FillPersonFields();
   DrawPersonPortrait();
+  FillBattleDialogue();
 }
 
 void DatabaseWindow::FillPersonFields() {

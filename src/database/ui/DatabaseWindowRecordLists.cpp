@@ -166,6 +166,7 @@ void DatabaseWindow::PastePerson() {
   *p = state_.PersonClipboard;
   FillPersonFields();
   DrawPersonPortrait();
+  FillBattleDialogue();
 }
 
 void DatabaseWindow::CopyWeapon() {

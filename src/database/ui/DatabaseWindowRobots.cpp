@@ -11,6 +11,7 @@
 #include "database/RobotDrawing.h"
 #include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
+#include "database/ui/RobotIconWindow.h"
 
 namespace zarq {
 
@@ -167,6 +168,12 @@ void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
   iconPanel_ = dbui::Named(new QLabel(group), "画板1", {552, 80, 51, 51});
   iconPanel_->setFrameShape(QFrame::Box);
   iconPanel_->setAlignment(Qt::AlignCenter);
+  changeIcon_ = dbui::Named(new QPushButton(U("更改图标"), group), "按钮12", {552, 140, 88, 24});
+  connect(changeIcon_, &QPushButton::clicked, this, [this] {
+    if (!SelectedRobot()) return;
+    OpenRobotIconWindow(state_, robotList_->currentRow() + 1, pictureKind_->currentIndex(), this);
+    FillRobotFields();
+  });
 }
 
 RobotRecord* DatabaseWindow::SelectedRobot() {

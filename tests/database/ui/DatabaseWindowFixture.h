@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "ScriptedPlatform.h"
@@ -58,6 +62,25 @@ struct DatabaseFixture : ::testing::Test {
   void SelectRow(const char* list, int row) { List(list)->setCurrentRow(row); }
   QString Row(const char* list, int row) { return List(list)->item(row)->text(); }
   void ShowPage(int page) { Find<QTabWidget>("高级选择夹1")->setCurrentIndex(page); }
+
+  // Runs `inside` on the modal window the next step opens and records its name.
+  QString modalName;
+  void WhenModal(std::function<void(QDialog*)> inside) {
+    modalName.clear();
+    QTimer::singleShot(0, [this, inside] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      modalName = dialog->objectName();
+      inside(dialog);
+    });
+  }
+  template <typename W = QWidget>
+  static W* In(QDialog* dialog, const char* name) {
+    W* w = dialog->findChild<W*>(U(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  static void Press(QDialog* dialog, const char* button) { In<QPushButton>(dialog, button)->click(); }
 };
 
 }  // namespace zarq::test

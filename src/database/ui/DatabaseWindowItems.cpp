@@ -1,0 +1,180 @@
+// 数据库 page 5, 其他修改2: the items, and the shops with their clerks, goods
+// and clerk dialogues.
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include "database/FieldValues.h"
+#include "database/TableEdits.h"
+#include "database/ui/DatabaseControls.h"
+#include "database/ui/DatabaseWindow.h"
+#include "mapedit/ListText.h"
+#include "platform/Platform.h"
+#include "rom/ShopDialogue.h"
+#include "text/ui/BoxText.h"
+
+namespace zarq {
+
+using dbui::AddLabel;
+using dbui::U;
+
+namespace {
+
+// The shop codes F0-FC and FE; FD has no shop.
+constexpr const char* kShops[] = {"商店F0", "商店F1", "商店F2", "商店F3", "商店F4", "商店F5", "商店F6",
+                                  "商店F7", "商店F8", "商店F9", "商店FA", "商店FB", "商店FC", "商店FE"};
+
+// Fires the combo's handler when its list opens.
+class DialogueCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  std::function<void()> opened;
+  void showPopup() override {
+    if (opened) opened();
+    QComboBox::showPopup();
+  }
+};
+
+}  // namespace
+
+void DatabaseWindow::BuildItems(QGroupBox* group) {
+  itemTable_ = dbui::Named(new QTreeWidget(group), "超级列表框_道具", {8, 20, 600, 400});
+  itemTable_->setColumnCount(3);
+  itemTable_->setHeaderLabels({U("道具"), U("价格"), U("说明")});
+  itemTable_->setRootIsDecorated(false);
+  connect(itemTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowItemFields);
+  AddLabel(group, "标签_道具名称", "道具名称：", {8, 434, 72, 20});
+  itemName_ = dbui::Named(new QLineEdit(group), "编辑框_道具名称", {80, 432, 200, 24});
+  connect(itemName_, &QLineEdit::textChanged, this, &DatabaseWindow::ItemNameEdited);
+  AddLabel(group, "标签_道具价格", "道具价格：", {296, 434, 72, 20});
+  itemPrice_ = dbui::Named(new QLineEdit(group), "编辑框_道具价格", {368, 432, 120, 24});
+  connect(itemPrice_, &QLineEdit::textChanged, this, &DatabaseWindow::ItemPriceEdited);
+  AddLabel(group, "标签_道具说明", "道具说明：", {8, 466, 72, 20});
+  itemDescription_ = dbui::Named(new QPlainTextEdit(group), "编辑框_道具说明", {80, 464, 528, 104});
+  connect(itemDescription_, &QPlainTextEdit::textChanged, this, &DatabaseWindow::ItemDescriptionEdited);
+}
+
+void DatabaseWindow::BuildShops(QGroupBox* group) {
+  shopList_ = dbui::Named(new QListWidget(group), "列表框_商店", {8, 20, 120, 548});
+  for (const char* shop : kShops) shopList_->addItem(U(shop));
+  connect(shopList_, &QListWidget::currentRowChanged, this, &DatabaseWindow::ShowShopPage);
+
+  AddLabel(group, "标签_店员", "店员：", {136, 22, 56, 20});
+  clerk_ = dbui::Named(new QComboBox(group), "组合框_店员", {192, 20, 200, 24});
+  connect(clerk_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::StoreShopSettings);
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = "组合框_道具" + std::to_string(k + 1);
+    const std::string label = "标签_道具" + std::to_string(k + 1), caption = "道具" + std::to_string(k + 1) + "：";
+    AddLabel(group, label.c_str(), caption.c_str(), {136, 54 + 28 * k, 56, 20});
+    shopItems_[k] = dbui::Named(new QComboBox(group), name.c_str(), {192, 52 + 28 * k, 200, 24});
+    connect(shopItems_[k], &QComboBox::currentIndexChanged, this, &DatabaseWindow::StoreShopSettings);
+  }
+  AddLabel(group, "标签_对话段编号", "注：店员对话为7个顺序\n\n对话段编号", {136, 168, 256, 48});
+  auto* dialogue = dbui::Named(new DialogueCombo(group), "组合框_系统对话", {136, 220, 256, 24});
+  dialogue->opened = [this] { RememberShopDialogueSegment(state_, systemDialogueCombo_->currentIndex()); };
+  systemDialogueCombo_ = dialogue;
+  connect(systemDialogueCombo_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::SystemDialogueChosen);
+
+  QGroupBox* clerkTalk = dbui::Named(new QGroupBox(U("店员对话"), group), "分组框_店员对话", {136, 252, 256, 316});
+  for (int k = 0; k < kClerkDialogues; ++k) {
+    const std::string name = "编辑框_sd" + std::to_string(k + 1), label = "标签_sd" + std::to_string(k + 1);
+    const std::string caption = k == 0                    ? std::string("进入商店对话：")
+                                : k == kClerkDialogues - 1 ? std::string("离开商店对话：")
+                                                           : "店员对话" + std::to_string(k + 1) + "：";
+    AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 18 + 42 * k, 240, 16});
+    clerkDialogues_[k] = dbui::Named(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 34 + 42 * k, 240, 24});
+    clerkDialogues_[k]->setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(clerkDialogues_[k], &QPlainTextEdit::textChanged, this, [this, k] { ClerkDialogueEdited(k + 1); });
+  }
+}
+
+ItemRecord* DatabaseWindow::SelectedItem() {
+  QTreeWidgetItem* row = itemTable_->currentItem();
+  const int r = row ? itemTable_->indexOfTopLevelItem(row) : -1;
+  return state_.Items.has(r + 1) ? &state_.Items[r + 1] : nullptr;
+}
+
+void DatabaseWindow::ShowItemFields() {
+  const ItemRecord* item = SelectedItem();
+  if (!item) return;
+  // Copied first: each box's handler stores into the record it shows.
+  const ItemRecord shown = *item;
+  SetEditText(itemName_, FromGbk(shown.Name));
+  SetEditText(itemPrice_, QString::number(shown.Price * 10));
+  SetMultiLineText(itemDescription_, shown.Description);
+}
+
+void DatabaseWindow::ItemNameEdited() {
+  ItemRecord* item = SelectedItem();
+  const std::optional<GbkText> name = dbui::BoxGbk(itemName_);
+  if (!item || !name || *name == item->Name) return;
+  item->Name = *name;
+  const int r = itemTable_->indexOfTopLevelItem(itemTable_->currentItem());
+  const QString text = QString::fromStdString(EvenDigits(r + 1)) + U("：") + FromGbk(*name);
+  itemTable_->currentItem()->setText(0, text);
+  for (QComboBox* combo : shopItems_)
+    if (r + 1 < combo->count()) combo->setItemText(r + 1, text);
+}
+
+void DatabaseWindow::ItemPriceEdited() {
+  ItemRecord* item = SelectedItem();
+  if (!item) return;
+  if (itemPrice_->text().isEmpty()) {
+    SetEditText(itemPrice_, U("0"));
+    return;
+  }
+  item->Price = static_cast<std::uint16_t>(LeadingNumber(itemPrice_->text().toStdString()) / 10);
+  itemTable_->currentItem()->setText(1, QString::number(item->Price * 10));
+}
+
+void DatabaseWindow::ItemDescriptionEdited() {
+  ItemRecord* item = SelectedItem();
+  const std::optional<GbkText> text = MultiLineText(itemDescription_);
+  if (!item || !text || *text == item->Description) return;
+  item->Description = *text;
+  itemTable_->currentItem()->setText(2, ToBoxText(*text));
+}
+
+void DatabaseWindow::ShowShopPage() {
+  const int s = shopList_->currentRow();
+  if (!state_.ShopItems.has(s + 1)) return;
+  const ByteSet record = state_.ShopItems[s + 1];
+  const std::vector<int> items = ShopItemIndexes(record);
+  for (int k = 0; k < 4; ++k) SelectIndexQuietly(shopItems_[k], items[static_cast<std::size_t>(k)]);
+  SelectIndexQuietly(clerk_, record.empty() ? -1 : record[0] - 1);
+  const int d = record.size() >= 3 ? record[2] : 0;
+  SelectIndexQuietly(systemDialogueCombo_, d);
+  const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
+  for (int k = 0; k < kClerkDialogues; ++k)
+    SetMultiLineText(clerkDialogues_[k], texts.has(d + k + 1) ? texts[d + k + 1] : GbkText());
+}
+
+void DatabaseWindow::StoreShopSettings() {
+  const int s = shopList_->currentRow();
+  if (!state_.ShopItems.has(s + 1)) return;
+  std::vector<int> items;
+  for (QComboBox* combo : shopItems_) items.push_back(combo->currentIndex());
+  state_.ShopItems[s + 1] = BuildShopRecord(clerk_->currentIndex(), systemDialogueCombo_->currentIndex(), items);
+}
+
+void DatabaseWindow::SystemDialogueChosen(int index) {
+  if (!ClerkDialoguesFit(index, systemDialogueCombo_->count())) {
+    platform::Current().MessageBox("对话段超出了范围之外", "提示", platform::Buttons::Ok, platform::Icon::Information);
+    SelectIndexQuietly(systemDialogueCombo_, state_.ShopDialogueSegment);
+    return;
+  }
+  StoreShopSettings();
+  ShowShopPage();
+}
+
+void DatabaseWindow::ClerkDialogueEdited(int k) {
+  const int d = systemDialogueCombo_->currentIndex();
+  const int m = d + k - 1;
+  const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
+  const std::optional<GbkText> text = MultiLineText(clerkDialogues_[k - 1]);
+  // Showing a text is no edit, and a character GBK lacks is not stored.
+  if (d < 0 || !text || !texts.has(m + 1) || texts[m + 1] == *text) return;
+  if (StoreClerkDialogue(state_, d, k, *text)) SetSystemDialogueRow(m);
+}
+
+}  // namespace zarq

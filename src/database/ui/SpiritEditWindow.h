@@ -1,0 +1,31 @@
+#pragma once
+#include <QDialog>
+
+#include "core/AppState.h"
+
+class QLineEdit;
+
+namespace zarq {
+
+// 精神修改: the name (a system text) and the cost of spirit command `command`
+// (0-18). 确定 stores both; 取消 and the close box store nothing.
+class SpiritEditWindow : public QDialog {
+  Q_OBJECT
+ public:
+  SpiritEditWindow(AppState& state, int command, QWidget* parent = nullptr);
+
+ private:
+  void SpiritEditOk();
+
+  AppState& state_;
+  int command_;
+  QLineEdit* name_ = nullptr;
+  QLineEdit* cost_ = nullptr;
+};
+
+// Commands with a cost byte: 0 to this - 1.
+inline constexpr int kSpiritCommandsWithCost = 19;
+// The spirit commands' names are system texts from this element on.
+inline constexpr int kFirstSpiritText = 17;
+
+}  // namespace zarq

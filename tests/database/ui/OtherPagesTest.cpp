@@ -1,0 +1,314 @@
+// Pages 其他修改1 and 其他修改2: system texts, spirit commands, items, shops,
+// growth and experience; and their way through 确定 into the image.
+#include <QPlainTextEdit>
+
+#include "DatabaseWindowFixture.h"
+#include "rom/ShopDialogue.h"
+#include "text/DialogueReader.h"
+
+using namespace zarq;
+using namespace zarq::test;
+
+namespace {
+
+struct OtherPages : DatabaseFixture {
+  OtherPages() {
+    state->Experience[1] = 10;
+    state->Experience[2] = 30;
+    state->Experience[3] = 60;
+    Open();
+  }
+  QPlainTextEdit* Box(const char* name) { return Find<QPlainTextEdit>(name); }
+  QTreeWidget* Table(const char* name) { return Find<QTreeWidget>(name); }
+  void SelectTableRow(const char* name, int row) { Table(name)->setCurrentItem(Table(name)->topLevelItem(row)); }
+  QStringList TableRow(const char* name, int row) {
+    QStringList out;
+    const QTreeWidgetItem* item = Table(name)->topLevelItem(row);
+    for (int c = 0; c < item->columnCount(); ++c) out << item->text(c);
+    return out;
+  }
+  void DoubleClickSpirit(int row) {
+    QListWidget* list = List("选择列表框_精神列表");
+    list->setCurrentRow(row);
+    emit list->itemDoubleClicked(list->item(row));
+  }
+  void ChooseDialogueStart(int index) {
+    QComboBox* combo = Combo("组合框_系统对话");
+    combo->showPopup();
+    combo->hidePopup();
+    combo->setCurrentIndex(index);
+  }
+};
+
+}  // namespace
+
+TEST_F(OtherPages, ASystemTextEditReachesBothLists) {
+  const DialogueSet before = state->DialogueStore;
+  SelectRow("列表框_系统对话", 5);
+  EXPECT_EQ(Box("编辑框_系统对话内容")->toPlainText(), Q(before.SystemDialogues[6]));
+  EXPECT_EQ(state->DialogueStore, before);  // showing is no edit
+  Box("编辑框_系统对话内容")->setPlainText("X");
+  EXPECT_EQ(state->DialogueStore.SystemDialogues[6], "X");
+  EXPECT_EQ(Row("列表框_系统对话", 5), U("[05]005：X"));
+  EXPECT_EQ(Combo("组合框_系统对话")->itemText(5), U("[05]005：X"));
+}
+
+TEST_F(OtherPages, AddingSystemTextsStopsAt255) {
+  Click("按钮16");
+  EXPECT_EQ(state->DialogueStore.SystemDialogues.size(), 21);
+  EXPECT_EQ(Row("列表框_系统对话", 20), U("[14]020："));
+  EXPECT_EQ(Combo("组合框_系统对话")->itemText(20), U("[14]020："));
+  while (List("列表框_系统对话")->count() < 254) Click("按钮16");
+  Click("按钮16");
+  EXPECT_EQ(Row("列表框_系统对话", 254), U("[FE]254："));
+  Click("按钮16");
+  EXPECT_EQ(List("列表框_系统对话")->count(), 255);
+  EXPECT_EQ(state->DialogueStore.SystemDialogues.size(), 255);
+  EXPECT_EQ(Combo("组合框_系统对话")->count(), 255);
+}
+
+TEST_F(OtherPages, TheSpiritDialogEditsNameAndCost) {
+  state->SpiritCosts[18] = 7;
+  WhenModal([](QDialog* dialog) {
+    EXPECT_EQ(In<QLineEdit>(dialog, "编辑框2")->text(), "7");
+    In<QLineEdit>(dialog, "编辑框1")->setText(U("必中"));
+    In<QLineEdit>(dialog, "编辑框2")->setText("300");
+    Press(dialog, "按钮1");
+  });
+  DoubleClickSpirit(18);
+  EXPECT_EQ(modalName, U("精神修改"));
+  EXPECT_EQ(state->SystemTexts[35], Gbk("必中"));
+  EXPECT_EQ(state->SpiritCosts[18], 44);
+  EXPECT_EQ(List("选择列表框_精神列表")->item(18)->text(), U("必中"));
+
+  const GbkText name = state->SystemTexts[17];
+  WhenModal([](QDialog* dialog) {
+    In<QLineEdit>(dialog, "编辑框1")->setText(U("不要"));
+    Press(dialog, "按钮2");
+  });
+  DoubleClickSpirit(0);
+  EXPECT_EQ(state->SystemTexts[17], name);
+  EXPECT_EQ(List("选择列表框_精神列表")->item(0)->text(), Q(name));
+
+  const ByteSet costs = state->SpiritCosts;
+  modalName.clear();
+  DoubleClickSpirit(19);
+  EXPECT_TRUE(modalName.isEmpty());
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, "不支持此项修改！");
+  EXPECT_EQ(state->SpiritCosts, costs);
+}
+
+TEST_F(OtherPages, ItemFieldsAndTheirRow) {
+  SelectTableRow("超级列表框_道具", 4);
+  const ItemRecord before = state->Items[5];
+  EXPECT_EQ(Edit("编辑框_道具名称")->text(), Q(before.Name));
+  EXPECT_EQ(Edit("编辑框_道具价格")->text(), QString::number(before.Price * 10));
+  EXPECT_EQ(state->Items[5], before);
+  Type("编辑框_道具价格", "1234");
+  EXPECT_EQ(state->Items[5].Price, 123);
+  EXPECT_EQ(TableRow("超级列表框_道具", 4)[1], "1230");
+  EXPECT_EQ(Edit("编辑框_道具价格")->text(), "1234");
+  Type("编辑框_道具价格", "5");
+  EXPECT_EQ(state->Items[5].Price, 0);
+  Type("编辑框_道具价格", "");
+  EXPECT_EQ(Edit("编辑框_道具价格")->text(), "0");
+  Type("编辑框_道具名称", U("新药"));
+  EXPECT_EQ(state->Items[5].Name, Gbk("新药"));
+  EXPECT_EQ(TableRow("超级列表框_道具", 4)[0], U("05：新药"));
+  for (const char* combo : {"组合框_道具1", "组合框_道具4"}) EXPECT_EQ(Combo(combo)->itemText(5), U("05：新药"));
+  Box("编辑框_道具说明")->setPlainText(U("一行\n两行"));
+  EXPECT_EQ(state->Items[5].Description, Gbk("一行\r\n两行"));
+  EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\n两行"));
+}
+
+TEST_F(OtherPages, ShopGoodsAreStoredInComboOrder) {
+  SelectRow("列表框_商店", 1);  // 02 0F 07 02 02 03
+  EXPECT_EQ(Combo("组合框_店员")->currentIndex(), 1);
+  EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), 7);
+  EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), 3);
+  EXPECT_EQ(Combo("组合框_道具2")->currentIndex(), 4);
+  EXPECT_EQ(Combo("组合框_道具3")->currentIndex(), 0);
+  EXPECT_EQ(Box("编辑框_sd1")->toPlainText(), Q(state->DialogueStore.SystemDialogues[8]));
+  EXPECT_EQ(Box("编辑框_sd7")->toPlainText(), Q(state->DialogueStore.SystemDialogues[14]));
+
+  Choose("组合框_道具1", 0);
+  Choose("组合框_道具2", 5);
+  EXPECT_EQ(state->ShopItems[2], (ByteSet{2, 0x0F, 7, 1, 4}));
+  SelectRow("列表框_商店", 0);
+  SelectRow("列表框_商店", 1);
+  EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), 5);
+  EXPECT_EQ(Combo("组合框_道具2")->currentIndex(), 0);
+  Choose("组合框_道具1", 0);
+  EXPECT_EQ(state->ShopItems[2], (ByteSet{2, 0x0F, 7, 1, 0}));
+  Choose("组合框_店员", 4);
+  EXPECT_EQ(state->ShopItems[2][0], 5);
+}
+
+TEST_F(OtherPages, TheFirstClerkDialogueLeavesSevenTexts) {
+  SelectRow("列表框_商店", 0);
+  ChooseDialogueStart(13);
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->ShopItems[1][2], 13);
+  EXPECT_EQ(Box("编辑框_sd7")->toPlainText(), Q(state->DialogueStore.SystemDialogues[20]));
+  const ByteSet record = state->ShopItems[1];
+  ChooseDialogueStart(14);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(s.ui.messages[0].text, "对话段超出了范围之外");
+  EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), 13);
+  EXPECT_EQ(state->ShopItems[1], record);
+}
+
+TEST_F(OtherPages, AClerkDialogueIsASystemText) {
+  SelectRow("列表框_商店", 0);
+  ChooseDialogueStart(10);
+  Box("编辑框_sd3")->setPlainText("Z");
+  EXPECT_EQ(state->DialogueStore.SystemDialogues[13], "Z");
+  EXPECT_EQ(Row("列表框_系统对话", 12), U("[0C]012：Z"));
+  EXPECT_EQ(Combo("组合框_系统对话")->itemText(12), U("[0C]012：Z"));
+}
+
+TEST_F(OtherPages, ExperienceRowsAndTheirEdit) {
+  EXPECT_EQ(state->TableEditReady, 1);
+  EXPECT_EQ(TableRow("超级列表框_经验", 0), (QStringList{"01", "0", "10"}));
+  EXPECT_EQ(TableRow("超级列表框_经验", 1), (QStringList{"02", "10", "20"}));
+  const Array1<int> before = state->Experience;
+  SelectTableRow("超级列表框_经验", 1);
+  EXPECT_EQ(Edit("编辑框_总经验")->text(), "10");
+  EXPECT_EQ(Edit("编辑框_经验修改")->text(), "20");
+  EXPECT_EQ(state->Experience, before);  // selecting is no edit
+  Type("编辑框_经验修改", "25");
+  const int last = state->Experience.size();
+  for (int k = 2; k < last; ++k) EXPECT_EQ(state->Experience[k], std::min(before[k] + 5, 65535)) << k;
+  EXPECT_EQ(state->Experience[1], 10);
+  EXPECT_EQ(state->Experience[last], 65535);
+  EXPECT_EQ(TableRow("超级列表框_经验", 2), (QStringList{"03", "35", "30"}));
+}
+
+TEST_F(OtherPages, GrowthValuesAreKeptToOneDigit) {
+  Choose("组合框_成长", 2);
+  const GbkText before = state->GrowthTexts[3];
+  SelectTableRow("超级列表框_成长", 1);
+  EXPECT_EQ(state->GrowthTexts[3], before);
+  Type("编辑框_成长数值", "20");
+  EXPECT_EQ(Edit("编辑框_成长数值")->text(), "15");
+  EXPECT_EQ(state->GrowthTexts[3][1], 'F');
+  EXPECT_EQ(TableRow("超级列表框_成长", 1)[1], "15");
+  EXPECT_EQ(state->GrowthTexts[3].substr(2), before.substr(2));
+  Type("编辑框_成长数值", "");
+  EXPECT_EQ(Edit("编辑框_成长数值")->text(), "0");
+  EXPECT_EQ(state->GrowthTexts[3][1], '0');
+  EXPECT_EQ(TableRow("超级列表框_成长", 1)[1], "00");
+}
+
+TEST_F(OtherPages, TheLevelCountChangesBothTables) {
+  const int levels = state->Experience.size();
+  const std::size_t digits = state->GrowthTexts[1].size();
+  WhenModal([levels](QDialog* dialog) {
+    EXPECT_EQ(In<QLineEdit>(dialog, "编辑框1")->text(), QString::number(levels));
+    In<QLineEdit>(dialog, "编辑框1")->setText(QString::number(levels + 3));
+    Press(dialog, "按钮1");
+  });
+  Click("按钮15");
+  EXPECT_EQ(modalName, U("最大值"));
+  ASSERT_EQ(state->Experience.size(), levels + 3);
+  for (int k = levels; k <= levels + 3; ++k) EXPECT_EQ(state->Experience[k], 65535);
+  EXPECT_EQ(state->GrowthTexts[1].size(), digits + 4);
+  EXPECT_EQ(Table("超级列表框_经验")->topLevelItemCount(), levels + 3);
+  EXPECT_EQ(Table("超级列表框_成长")->topLevelItemCount(), levels + 3);
+
+  WhenModal([](QDialog* dialog) {
+    In<QLineEdit>(dialog, "编辑框1")->setText("20");
+    Press(dialog, "按钮2");
+  });
+  Click("按钮15");
+  EXPECT_EQ(state->Experience.size(), levels + 3);
+}
+
+// Every page's edit goes through 确定 into the banks; opening the saved
+// image shows it and everything else as it was.
+TEST_F(OtherPages, OkPacksEveryPageAndCancelRestores) {
+  const TestImage image = MakeDatabaseImage();
+  const auto original = Reload(image, *state);
+  LoadTexts16(*original);
+  SelectRow("列表框_系统对话", 2);
+  Box("编辑框_系统对话内容")->setPlainText("XY");
+  ShowPage(DatabaseWindow::kBattleDialoguePage);
+  SelectRow("列表框_战斗对话", 2);
+  Find<QPlainTextEdit>("编辑框_战斗对话内容")->setPlainText("AB");
+  WhenModal([](QDialog* dialog) {
+    In<QLineEdit>(dialog, "编辑框2")->setText("9");
+    Press(dialog, "按钮1");
+  });
+  DoubleClickSpirit(3);
+  SelectTableRow("超级列表框_道具", 1);
+  Type("编辑框_道具价格", "770");
+  SelectRow("列表框_商店", 2);
+  Choose("组合框_道具4", 9);
+  Choose("组合框_成长", 1);
+  SelectTableRow("超级列表框_成长", 2);
+  Type("编辑框_成长数值", "12");
+  SelectTableRow("超级列表框_经验", 1);
+  Type("编辑框_经验修改", "21");
+  const AppState edited = *state;
+  Click("按钮7");
+  EXPECT_TRUE(s.ui.messages.empty());
+
+  const auto reopened = Reload(image, *state);
+  LoadTexts16(*reopened);
+  EXPECT_EQ(reopened->DialogueStore.SystemDialogues[3], "XY");
+  EXPECT_EQ(reopened->DialogueStore.BattleDialogues[1][3], "AB++");
+  EXPECT_EQ(reopened->SpiritCosts[3], 9);
+  EXPECT_EQ(reopened->Items[2].Price, 77);
+  EXPECT_EQ(reopened->ShopItems[3], edited.ShopItems[3]);
+  EXPECT_EQ(reopened->ShopItems[3].back(), 8);
+  EXPECT_EQ(reopened->Growth[2][1] & 0xF0, 0xC0);
+  EXPECT_EQ(reopened->Experience, edited.Experience);
+  EXPECT_EQ(reopened->Experience[2], 31);
+
+  // The rest as it was.
+  for (int m = 1; m <= original->DialogueStore.SystemDialogues.size(); ++m)
+    if (m != 3) EXPECT_EQ(reopened->DialogueStore.SystemDialogues[m], original->DialogueStore.SystemDialogues[m]) << m;
+  for (int b = 1; b <= 5; ++b)
+    for (int e = 1; e <= original->DialogueStore.BattleDialogues[b].size(); ++e)
+      if (b != 1 || e != 3)
+        EXPECT_EQ(reopened->DialogueStore.BattleDialogues[b][e], original->DialogueStore.BattleDialogues[b][e]);
+  for (int i = 1; i <= original->Items.size(); ++i)
+    if (i != 2) EXPECT_EQ(reopened->Items[i].Price, original->Items[i].Price) << i;
+  for (int i = 1; i <= original->ShopItems.size(); ++i)
+    if (i != 3) EXPECT_EQ(reopened->ShopItems[i], original->ShopItems[i]) << i;
+  for (int g = 1; g <= original->Growth.size(); ++g)
+    if (g != 2) EXPECT_EQ(reopened->Growth[g], original->Growth[g]) << g;
+  EXPECT_EQ(reopened->Growth[2][0], original->Growth[2][0]);
+  EXPECT_EQ(reopened->Growth[2][1] & 0x0F, original->Growth[2][1] & 0x0F);
+  ByteSet costs = original->SpiritCosts;
+  costs[3] = 9;
+  EXPECT_EQ(reopened->SpiritCosts, costs);
+  EXPECT_EQ(reopened->SystemTexts, original->SystemTexts);
+}
+
+TEST_F(OtherPages, CancelPutsTheTablesBack) {
+  const AppState before = *state;
+  SelectTableRow("超级列表框_道具", 1);
+  Type("编辑框_道具价格", "770");
+  SelectRow("列表框_商店", 2);
+  Choose("组合框_道具4", 9);
+  Type("编辑框_成长数值", "12");
+  Type("编辑框_经验修改", "21");
+  WhenModal([](QDialog* dialog) {
+    In<QLineEdit>(dialog, "编辑框1")->setText("X");
+    In<QLineEdit>(dialog, "编辑框2")->setText("9");
+    Press(dialog, "按钮1");
+  });
+  DoubleClickSpirit(3);
+  Click("按钮8");
+  EXPECT_EQ(state->Items, before.Items);
+  EXPECT_EQ(state->ShopItems, before.ShopItems);
+  EXPECT_EQ(state->Experience, before.Experience);
+  EXPECT_EQ(state->Growth, before.Growth);
+  EXPECT_EQ(state->SystemTexts, before.SystemTexts);
+  EXPECT_EQ(state->SpiritCosts, before.SpiritCosts);
+  // The next opening shows the growth tables from Growth again.
+  Open();
+  for (int g = 1; g <= state->Growth.size(); ++g) EXPECT_EQ(state->GrowthTexts[g], before.GrowthTexts[g]);
+}
