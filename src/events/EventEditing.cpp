@@ -18,7 +18,7 @@ void PadToFullList(EventLines& lines) {
   if (lines.size() < kEventListLines) lines.resize(kEventListLines);
 }
 
-// The list and the row of a spot, padded to 500 lines; null for no such list or row.
+// The list of a spot whose row is one of the 500 shown; null for no such list or row.
 EventLines* SpotList(AppState& state, const EventSpot& spot) {
   EventLines* lines = EditableEventList(state, spot.category, spot.entry);
   if (!lines || spot.row < 0 || spot.row >= kEventListLines) return nullptr;
