@@ -57,12 +57,12 @@ void FragmentWindow::BuildControls() {
   auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 401, 88});
   kind_ = AddKindCombo(settings, {16, 24, 170, 20});
   connect(kind_, &QComboBox::currentIndexChanged, this, &FragmentWindow::RenderFragmentPicture);
-  AddText(settings, "透明标签3", "碎片地址：", {200, 26, 64, 16});
+  AddLabel(settings, "透明标签3", "碎片地址：", {200, 26, 64, 16});
   fragmentBank_ = AddBankCombo(settings, "组合框_碎片地址", {264, 24, 128, 20});
   connect(fragmentBank_, &QComboBox::currentIndexChanged, this, &FragmentWindow::Redraw);
-  AddText(settings, "透明标签1", "图库地址1：", {16, 56, 70, 16});
+  AddLabel(settings, "透明标签1", "图库地址1：", {16, 56, 70, 16});
   bank1_ = AddBankCombo(settings, "组合框_图库地址1", {86, 54, 110, 20});
-  AddText(settings, "透明标签2", "图库地址2：", {204, 56, 70, 16});
+  AddLabel(settings, "透明标签2", "图库地址2：", {204, 56, 70, 16});
   bank2_ = AddBankCombo(settings, "组合框_图库地址2", {274, 54, 118, 20});
 
   auto* bankGroup = AddGroup(this, "分组框3", "图库（提示：左键选择图块）", {8, 104, 401, 248});
