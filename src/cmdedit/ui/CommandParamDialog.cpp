@@ -15,6 +15,7 @@
 
 #include "cmdedit/DialogueTools.h"
 #include "cmdedit/ui/CoordinatePicker.h"
+#include "core/ui/Controls.h"
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
 #include "text/ui/BoxText.h"
@@ -24,7 +25,6 @@ namespace {
 
 using C = ParamControl;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Name(ParamControl control) { return U(ParamControlName(control)); }
 // Labels hold CR LF where their caption breaks.
 QString Caption(const char* utf8) { return U(utf8 ? utf8 : "").replace("\r\n", "\n"); }
