@@ -69,14 +69,10 @@ void FragmentWindow::BuildControls() {
   banks_ = AddCanvas(bankGroup, "动画框_图库图片1", 8, 20, kBankCanvasWidth, kBankCanvasHeight);
   connect(banks_, &ObjectCanvas::ButtonPressed, this, &FragmentWindow::BankGridPressed);
   connect(banks_, &ObjectCanvas::ButtonReleased, this, &FragmentWindow::BankGridReleased);
-  numbers_ = new QCheckBox(U("显示图块编号"), bankGroup);
-  numbers_->setObjectName(U("选择框1"));
-  numbers_->setGeometry(8, 220, 160, 20);
+  numbers_ = Place(new QCheckBox(U("显示图块编号"), bankGroup), "选择框1", {8, 220, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &FragmentWindow::DrawFragmentBankImage);
 
-  list_ = new QListWidget(this);
-  list_->setObjectName(U("列表框1"));
-  list_->setGeometry(8, 360, 401, 288);
+  list_ = Place(new QListWidget(this), "列表框1", {8, 360, 401, 288});
   list_->viewport()->installEventFilter(this);
 
   auto* pictureGroup =
@@ -90,9 +86,7 @@ void FragmentWindow::BuildControls() {
   connect(moves.right, &QPushButton::clicked, this, [this] { MoveFragment(PictureMove::Right); });
 
   auto* codeGroup = AddGroup(this, "分组框2", "代码编辑", {416, 480, 465, 168});
-  code_ = new QPlainTextEdit(codeGroup);
-  code_->setObjectName(U("编辑框1"));
-  code_->setGeometry(8, 20, 449, 104);
+  code_ = Place(new QPlainTextEdit(codeGroup), "编辑框1", {8, 20, 449, 104});
   auto* clear = AddButton(codeGroup, "按钮1", "清除", {8, 132, 72, 26});
   connect(clear, &QPushButton::clicked, this, [this] {
     code_->clear();

@@ -54,9 +54,7 @@ void RobotSpriteWindow::BuildControls() {
   banks_ = AddCanvas(bankGroup, "动画框_图库图片1", 20, 48, kBankCanvasWidth, kBankCanvasHeight);
   connect(banks_, &ObjectCanvas::ButtonPressed, this, &RobotSpriteWindow::BankGridPressed);
   connect(banks_, &ObjectCanvas::ButtonReleased, this, &RobotSpriteWindow::BankGridReleased);
-  numbers_ = new QCheckBox(U("显示图块编号"), bankGroup);
-  numbers_->setObjectName(U("选择框1"));
-  numbers_->setGeometry(20, 444, 160, 20);
+  numbers_ = Place(new QCheckBox(U("显示图块编号"), bankGroup), "选择框1", {20, 444, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &RobotSpriteWindow::SettingsChanged);
 
   auto* pictureGroup = AddGroup(this, "分组框4", "效果图片(提示：左键编辑图块 右键删除图块)", {248, 8, 436, 464});
@@ -69,9 +67,7 @@ void RobotSpriteWindow::BuildControls() {
   connect(moves.right, &QPushButton::clicked, this, [this] { MovePicture(PictureMove::Right); });
 
   auto* codeGroup = AddGroup(this, "分组框2", "代码编辑", {248, 480, 436, 176});
-  code_ = new QPlainTextEdit(codeGroup);
-  code_->setObjectName(U("编辑框1"));
-  code_->setGeometry(8, 20, 420, 112);
+  code_ = Place(new QPlainTextEdit(codeGroup), "编辑框1", {8, 20, 420, 112});
   auto* clear = AddButton(codeGroup, "按钮1", "清除", {8, 140, 64, 26});
   connect(clear, &QPushButton::clicked, this, [this] {
     code_->clear();

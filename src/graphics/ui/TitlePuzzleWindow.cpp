@@ -41,9 +41,7 @@ void TitlePuzzleWindow::BuildControls() {
   AddLabel(this, "透明标签3", "标题宽度：", {16, 72, 80, 20});
   width_ = AddEdit(this, "编辑框_标题宽", {96, 70, 64, 22});
   AddLabel(this, "透明标签4", "图块：", {16, 100, 60, 16});
-  code_ = new QPlainTextEdit(this);
-  code_->setObjectName(U("编辑框_拼图代码"));
-  code_->setGeometry(16, 118, 360, 128);
+  code_ = Place(new QPlainTextEdit(this), "编辑框_拼图代码", {16, 118, 360, 128});
   QLabel* hint = AddLabel(this, "透明标签5", "", {392, 8, 211, 240});
   hint->setText(QString::fromUtf8(kHint).replace("\r\n", "\n"));
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -60,9 +58,7 @@ void TitlePuzzleWindow::BuildControls() {
     connect(banks_[i], &QComboBox::currentIndexChanged, this, &TitlePuzzleWindow::DrawTitleBanks);
     canvases_[i] = AddCanvas(this, canvases[i], left, 282, kCanvasSide, kCanvasSide);
   }
-  numbers_ = new QCheckBox(U("显示图块编号"), this);
-  numbers_->setObjectName(U("选择框1"));
-  numbers_->setGeometry(8, 484, 160, 20);
+  numbers_ = Place(new QCheckBox(U("显示图块编号"), this), "选择框1", {8, 484, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &TitlePuzzleWindow::DrawTitleBanks);
 
   auto* ok = AddButton(this, "按钮1", "确定", {440, 482, 76, 26});
