@@ -9,13 +9,9 @@
 
 #include "cmdedit/ChooserButtons.h"
 #include "cmdedit/ui/CommandParamDialog.h"
+#include "core/ui/Controls.h"
 
 namespace zarq {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 CommandChooser::CommandChooser(AppState& state, int stage, QWidget* parent)
     : QDialog(parent), state_(state), stage_(stage) {

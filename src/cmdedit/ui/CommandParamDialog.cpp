@@ -15,6 +15,7 @@
 
 #include "cmdedit/DialogueTools.h"
 #include "cmdedit/ui/CoordinatePicker.h"
+#include "core/ui/Controls.h"
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
 #include "text/ui/BoxText.h"
@@ -24,7 +25,6 @@ namespace {
 
 using C = ParamControl;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Name(ParamControl control) { return U(ParamControlName(control)); }
 // Labels hold CR LF where their caption breaks.
 QString Caption(const char* utf8) { return U(utf8 ? utf8 : "").replace("\r\n", "\n"); }
@@ -136,9 +136,7 @@ void CommandParamDialog::BuildCoordinateGroup() {
     adjusters_[edit]->move(x + 96, 22);
     x += 124;
   }
-  auto* pick = new QPushButton(U("选择坐标"), group);
-  pick->setObjectName(U("按钮_坐标"));
-  pick->setGeometry(x, 22, 80, kRowHeight);
+  auto* pick = AddButton(group, "按钮_坐标", "选择坐标", {x, 22, 80, kRowHeight});
   connect(pick, &QPushButton::clicked, this, &CommandParamDialog::PickCoordinate);
 }
 
@@ -178,17 +176,11 @@ void CommandParamDialog::BuildDialogueGroup() {
   group->resize(kDialogueGroup);
   QComboBox* segment = AddCombo(group, C::SegmentCombo, {8, 22, 64, kRowHeight});
   QComboBox* number = AddCombo(group, C::NumberCombo, {80, 22, 344, kRowHeight});
-  dialogueText_ = new QPlainTextEdit(group);
-  dialogueText_->setObjectName(U("编辑框_对话内容"));
-  dialogueText_->setGeometry(8, 52, 416, 140);
-  auto* hint = new QLabel(Caption(kDialogueMarkupHint), group);
-  hint->setObjectName(U("标签7"));
-  hint->setGeometry(8, 196, 416, 106);
+  dialogueText_ = Place(new QPlainTextEdit(group), "编辑框_对话内容", {8, 52, 416, 140});
+  auto* hint = Place(new QLabel(Caption(kDialogueMarkupHint), group), "标签7", {8, 196, 416, 106});
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AddCombo(group, C::PortraitCombo, {8, 306, 320, kRowHeight});
-  auto* copy = new QPushButton(U("复制名称"), group);
-  copy->setObjectName(U("按钮1"));
-  copy->setGeometry(336, 306, 88, kRowHeight);
+  auto* copy = AddButton(group, "按钮1", "复制名称", {336, 306, 88, kRowHeight});
 
   connect(segment, &QComboBox::currentIndexChanged, this, &CommandParamDialog::SegmentChosen);
   connect(number, &QComboBox::currentIndexChanged, this, &CommandParamDialog::ShowDialogueText);

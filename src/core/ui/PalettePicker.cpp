@@ -6,6 +6,7 @@
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/ui/Controls.h"
 #include "platform/Platform.h"
 
 namespace zarq {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr int kMargin = 8;
-
-QColor ScreenColour(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 }  // namespace
 

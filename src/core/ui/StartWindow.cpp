@@ -8,12 +8,11 @@
 
 #include "core/GbkCodec.h"
 #include "core/UpdateCheck.h"
+#include "core/ui/Controls.h"
 #include "platform/Platform.h"
 
 namespace zarq {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // "handle  number", or whichever of the two is set.
 QString Details(const QString& handle, const QString& contact) {
@@ -21,10 +20,8 @@ QString Details(const QString& handle, const QString& contact) {
   return handle + "  " + contact;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const char* font) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(U(name));
-  label->setGeometry(geometry);
+QLabel* AddNoteLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text, const char* font) {
+  auto* label = Place(new QLabel(text, parent), name, geometry);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFont(QFont(U(font), 9));
   return label;
@@ -46,11 +43,9 @@ void StartWindow::BuildControls() {
                           U("\n\n\nKorvath资料集整理：\n    整理者：") +
                           Details(settings_.CompilerHandle, settings_.CompilerContact) +
                           U("\n\n提示：使用本修改器前请以“兼容模式运行”否则可能会强制退出");
-  AddLabel(this, "透明标签1", {8, 8, 600, 184}, credits, "新宋体");
+  AddNoteLabel(this, "透明标签1", {8, 8, 600, 184}, credits, "新宋体");
 
-  auto* picture = new QLabel(this);
-  picture->setObjectName(U("图片框1"));
-  picture->setGeometry(16, 184, 200, 256);
+  auto* picture = Place(new QLabel(this), "图片框1", {16, 184, 200, 256});
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPixmap donation;
   if (!settings_.DonationPicture.isEmpty() && donation.load(settings_.DonationPicture)) {
@@ -60,7 +55,7 @@ void StartWindow::BuildControls() {
     picture->setPixmap(donation);
   }
 
-  QLabel* plea = AddLabel(this, "透明标签2", {224, 200, 136, 232},
+  QLabel* plea = AddNoteLabel(this, "透明标签2", {224, 200, 136, 232},
                           U("制作修改器太消耗精力，希望大家支持一下，给我更大的动力，自愿不强求，修改器本身不收任何费用，"
                             "请大家放心使用，有啥问题请在修改群反应！"),
                           "微软雅黑");
@@ -73,21 +68,15 @@ void StartWindow::BuildControls() {
   AddLinkButton("按钮5", U("Korvath修改交流群：") + settings_.ModdingGroupNumber, {360, 344, 256, 32},
                 settings_.ModdingGroupLink);
 
-  enterButton_ = new QPushButton(U("进入修改器"), this);
-  enterButton_->setObjectName(U("按钮2"));
-  enterButton_->setGeometry(448, 392, 104, 40);
+  enterButton_ = AddButton(this, "按钮2", "进入修改器", {448, 392, 104, 40});
   connect(enterButton_, &QPushButton::clicked, this, &StartWindow::EnterEditor);
 
-  auto* panel = new QWidget(this);
-  panel->setObjectName(U("画板1"));
-  panel->setGeometry(351, 61, 32, 32);
+  Place(new QWidget(this), "画板1", {351, 61, 32, 32});
 }
 
 void StartWindow::AddLinkButton(const char* name, const QString& text, const QRect& geometry,
                                 const QString& address) {
-  auto* button = new QPushButton(text, this);
-  button->setObjectName(U(name));
-  button->setGeometry(geometry);
+  auto* button = Place(new QPushButton(text, this), name, geometry);
   const std::string url = address.trimmed().toStdString();
   connect(button, &QPushButton::clicked, this, [url] {
     if (!url.empty()) platform::Current().OpenUrl(url);

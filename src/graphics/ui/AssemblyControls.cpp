@@ -21,9 +21,7 @@ QStringList BankItems() {
 }
 
 QComboBox* AddBankCombo(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(U(name));
-  combo->setGeometry(geometry);
+  QComboBox* combo = AddCombo(parent, name, geometry);
   combo->setMaxVisibleItems(20);
   combo->view()->setMinimumWidth(150);  // the items are wider than the box
   SetItemsQuietly(combo, BankItems());
@@ -31,32 +29,9 @@ QComboBox* AddBankCombo(QWidget* parent, const char* name, const QRect& geometry
 }
 
 QComboBox* AddKindCombo(QWidget* parent, const QRect& geometry) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(U("组合框_机体类型"));
-  combo->setGeometry(geometry);
+  QComboBox* combo = AddCombo(parent, "组合框_机体类型", geometry);
   SetItemsQuietly(combo, {U("我方小型机"), U("敌方小型机"), U("我方大型机"), U("敌方大型机")});
   return combo;
-}
-
-QGroupBox* AddGroup(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
-  auto* group = new QGroupBox(U(caption), parent);
-  group->setObjectName(U(name));
-  group->setGeometry(geometry);
-  return group;
-}
-
-QLabel* AddText(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
-  auto* label = new QLabel(U(text), parent);
-  label->setObjectName(U(name));
-  label->setGeometry(geometry);
-  return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
-  auto* button = new QPushButton(U(caption), parent);
-  button->setObjectName(U(name));
-  button->setGeometry(geometry);
-  return button;
 }
 
 QAction* AddMenuItem(QMenu* menu, const char* name) {

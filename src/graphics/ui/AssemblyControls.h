@@ -8,20 +8,15 @@
 #include <QStringList>
 #include <string>
 
+#include "core/ui/Controls.h"
+
 class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QWidget;
 
 namespace zarq {
 
 class CanvasTemplate;
 class ObjectCanvas;
-
-inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The 256 bank items "[00]000：40010" … "[FF]255：7FC10".
 QStringList BankItems();
@@ -29,9 +24,6 @@ QComboBox* AddBankCombo(QWidget* parent, const char* name, const QRect& geometry
 // 组合框_机体类型 with the four picture kinds.
 QComboBox* AddKindCombo(QWidget* parent, const QRect& geometry);
 
-QGroupBox* AddGroup(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
-QLabel* AddText(QWidget* parent, const char* name, const char* text, const QRect& geometry);
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
 QAction* AddMenuItem(QMenu* menu, const char* name);
 
 // 按钮9 "向上移动" above the picture, 按钮11 "向下移动" below it and the tall

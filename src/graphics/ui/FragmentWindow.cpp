@@ -57,26 +57,22 @@ void FragmentWindow::BuildControls() {
   auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 401, 88});
   kind_ = AddKindCombo(settings, {16, 24, 170, 20});
   connect(kind_, &QComboBox::currentIndexChanged, this, &FragmentWindow::RenderFragmentPicture);
-  AddText(settings, "透明标签3", "碎片地址：", {200, 26, 64, 16});
+  AddLabel(settings, "透明标签3", "碎片地址：", {200, 26, 64, 16});
   fragmentBank_ = AddBankCombo(settings, "组合框_碎片地址", {264, 24, 128, 20});
   connect(fragmentBank_, &QComboBox::currentIndexChanged, this, &FragmentWindow::Redraw);
-  AddText(settings, "透明标签1", "图库地址1：", {16, 56, 70, 16});
+  AddLabel(settings, "透明标签1", "图库地址1：", {16, 56, 70, 16});
   bank1_ = AddBankCombo(settings, "组合框_图库地址1", {86, 54, 110, 20});
-  AddText(settings, "透明标签2", "图库地址2：", {204, 56, 70, 16});
+  AddLabel(settings, "透明标签2", "图库地址2：", {204, 56, 70, 16});
   bank2_ = AddBankCombo(settings, "组合框_图库地址2", {274, 54, 118, 20});
 
   auto* bankGroup = AddGroup(this, "分组框3", "图库（提示：左键选择图块）", {8, 104, 401, 248});
   banks_ = AddCanvas(bankGroup, "动画框_图库图片1", 8, 20, kBankCanvasWidth, kBankCanvasHeight);
   connect(banks_, &ObjectCanvas::ButtonPressed, this, &FragmentWindow::BankGridPressed);
   connect(banks_, &ObjectCanvas::ButtonReleased, this, &FragmentWindow::BankGridReleased);
-  numbers_ = new QCheckBox(U("显示图块编号"), bankGroup);
-  numbers_->setObjectName(U("选择框1"));
-  numbers_->setGeometry(8, 220, 160, 20);
+  numbers_ = Place(new QCheckBox(U("显示图块编号"), bankGroup), "选择框1", {8, 220, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &FragmentWindow::DrawFragmentBankImage);
 
-  list_ = new QListWidget(this);
-  list_->setObjectName(U("列表框1"));
-  list_->setGeometry(8, 360, 401, 288);
+  list_ = Place(new QListWidget(this), "列表框1", {8, 360, 401, 288});
   list_->viewport()->installEventFilter(this);
 
   auto* pictureGroup =
@@ -90,9 +86,7 @@ void FragmentWindow::BuildControls() {
   connect(moves.right, &QPushButton::clicked, this, [this] { MoveFragment(PictureMove::Right); });
 
   auto* codeGroup = AddGroup(this, "分组框2", "代码编辑", {416, 480, 465, 168});
-  code_ = new QPlainTextEdit(codeGroup);
-  code_->setObjectName(U("编辑框1"));
-  code_->setGeometry(8, 20, 449, 104);
+  code_ = Place(new QPlainTextEdit(codeGroup), "编辑框1", {8, 20, 449, 104});
   auto* clear = AddButton(codeGroup, "按钮1", "清除", {8, 132, 72, 26});
   connect(clear, &QPushButton::clicked, this, [this] {
     code_->clear();

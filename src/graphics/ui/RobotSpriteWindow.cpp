@@ -41,22 +41,20 @@ RobotSpriteWindow::RobotSpriteWindow(AppState& state, int robot, QWidget* parent
 void RobotSpriteWindow::BuildControls() {
   auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 232, 112});
   kind_ = AddKindCombo(settings, {16, 24, 200, 20});
-  AddText(settings, "透明标签1", "图库地址1：", {16, 54, 76, 16});
+  AddLabel(settings, "透明标签1", "图库地址1：", {16, 54, 76, 16});
   bank1_ = AddBankCombo(settings, "组合框_图库地址1", {92, 52, 124, 20});
-  AddText(settings, "透明标签2", "图库地址2：", {16, 82, 76, 16});
+  AddLabel(settings, "透明标签2", "图库地址2：", {16, 82, 76, 16});
   bank2_ = AddBankCombo(settings, "组合框_图库地址2", {92, 80, 124, 20});
   for (QComboBox* combo : {kind_, bank1_, bank2_})
     connect(combo, &QComboBox::currentIndexChanged, this, &RobotSpriteWindow::SettingsChanged);
 
   auto* bankGroup = AddGroup(this, "分组框3", "图库（提示：左键选择图块）", {8, 128, 232, 528});
-  AddText(bankGroup, "透明标签4", "当前选择的图块编号：", {16, 24, 128, 16});
-  slotLabel_ = AddText(bankGroup, "透明标签_编号", "00", {148, 24, 40, 16});
+  AddLabel(bankGroup, "透明标签4", "当前选择的图块编号：", {16, 24, 128, 16});
+  slotLabel_ = AddLabel(bankGroup, "透明标签_编号", "00", {148, 24, 40, 16});
   banks_ = AddCanvas(bankGroup, "动画框_图库图片1", 20, 48, kBankCanvasWidth, kBankCanvasHeight);
   connect(banks_, &ObjectCanvas::ButtonPressed, this, &RobotSpriteWindow::BankGridPressed);
   connect(banks_, &ObjectCanvas::ButtonReleased, this, &RobotSpriteWindow::BankGridReleased);
-  numbers_ = new QCheckBox(U("显示图块编号"), bankGroup);
-  numbers_->setObjectName(U("选择框1"));
-  numbers_->setGeometry(20, 444, 160, 20);
+  numbers_ = Place(new QCheckBox(U("显示图块编号"), bankGroup), "选择框1", {20, 444, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &RobotSpriteWindow::SettingsChanged);
 
   auto* pictureGroup = AddGroup(this, "分组框4", "效果图片(提示：左键编辑图块 右键删除图块)", {248, 8, 436, 464});
@@ -69,9 +67,7 @@ void RobotSpriteWindow::BuildControls() {
   connect(moves.right, &QPushButton::clicked, this, [this] { MovePicture(PictureMove::Right); });
 
   auto* codeGroup = AddGroup(this, "分组框2", "代码编辑", {248, 480, 436, 176});
-  code_ = new QPlainTextEdit(codeGroup);
-  code_->setObjectName(U("编辑框1"));
-  code_->setGeometry(8, 20, 420, 112);
+  code_ = Place(new QPlainTextEdit(codeGroup), "编辑框1", {8, 20, 420, 112});
   auto* clear = AddButton(codeGroup, "按钮1", "清除", {8, 140, 64, 26});
   connect(clear, &QPushButton::clicked, this, [this] {
     code_->clear();

@@ -21,13 +21,6 @@ constexpr const char* kHint =
     "提示：\r\nX坐标为游戏游戏屏幕的X坐标\r\n（第一个图块显示的位置）\r\n\r\nY坐标为游戏游戏屏幕的Y坐标\r\n"
     "（第一个图块显示的位置）\r\n\r\n宽度为 第几个图块开始换行\r\n\r\n屏幕左上角为坐标0，0  \r\n每8像素+1";
 
-QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(U(name));
-  edit->setGeometry(geometry);
-  return edit;
-}
-
 }  // namespace
 
 TitlePuzzleWindow::TitlePuzzleWindow(AppState& state, int stage, QWidget* parent)
@@ -41,17 +34,15 @@ TitlePuzzleWindow::TitlePuzzleWindow(AppState& state, int stage, QWidget* parent
 }
 
 void TitlePuzzleWindow::BuildControls() {
-  AddText(this, "透明标签1", "标题X坐标：", {16, 16, 80, 20});
+  AddLabel(this, "透明标签1", "标题X坐标：", {16, 16, 80, 20});
   x_ = AddEdit(this, "编辑框_标题x", {96, 14, 64, 22});
-  AddText(this, "透明标签2", "标题Y坐标：", {16, 44, 80, 20});
+  AddLabel(this, "透明标签2", "标题Y坐标：", {16, 44, 80, 20});
   y_ = AddEdit(this, "编辑框_标题y", {96, 42, 64, 22});
-  AddText(this, "透明标签3", "标题宽度：", {16, 72, 80, 20});
+  AddLabel(this, "透明标签3", "标题宽度：", {16, 72, 80, 20});
   width_ = AddEdit(this, "编辑框_标题宽", {96, 70, 64, 22});
-  AddText(this, "透明标签4", "图块：", {16, 100, 60, 16});
-  code_ = new QPlainTextEdit(this);
-  code_->setObjectName(U("编辑框_拼图代码"));
-  code_->setGeometry(16, 118, 360, 128);
-  QLabel* hint = AddText(this, "透明标签5", "", {392, 8, 211, 240});
+  AddLabel(this, "透明标签4", "图块：", {16, 100, 60, 16});
+  code_ = Place(new QPlainTextEdit(this), "编辑框_拼图代码", {16, 118, 360, 128});
+  QLabel* hint = AddLabel(this, "透明标签5", "", {392, 8, 211, 240});
   hint->setText(QString::fromUtf8(kHint).replace("\r\n", "\n"));
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   hint->setWordWrap(true);
@@ -62,14 +53,12 @@ void TitlePuzzleWindow::BuildControls() {
   const char* canvases[3] = {"动画框_图库图片1", "动画框_图库图片2", "动画框_图库图片3"};
   for (int i = 0; i < 3; ++i) {
     const int left = 8 + 200 * i;
-    AddText(this, labelNames[i], labels[i], {left, 258, 72, 16});
+    AddLabel(this, labelNames[i], labels[i], {left, 258, 72, 16});
     banks_[i] = AddBankCombo(this, combos[i], {left + 72, 256, kCanvasSide - 72, 20});
     connect(banks_[i], &QComboBox::currentIndexChanged, this, &TitlePuzzleWindow::DrawTitleBanks);
     canvases_[i] = AddCanvas(this, canvases[i], left, 282, kCanvasSide, kCanvasSide);
   }
-  numbers_ = new QCheckBox(U("显示图块编号"), this);
-  numbers_->setObjectName(U("选择框1"));
-  numbers_->setGeometry(8, 484, 160, 20);
+  numbers_ = Place(new QCheckBox(U("显示图块编号"), this), "选择框1", {8, 484, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &TitlePuzzleWindow::DrawTitleBanks);
 
   auto* ok = AddButton(this, "按钮1", "确定", {440, 482, 76, 26});

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 
+#include "core/ui/Controls.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/WidgetPolicy.h"
 #include "mapedit/MapEvents.h"
@@ -22,8 +23,6 @@
 
 namespace zarq {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QAction* MenuItem(QMenu* menu, const char* name) { return menu->findChild<QAction*>(U(name)); }
 

@@ -5,21 +5,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/ui/Controls.h"
 #include "mapedit/MapEvents.h"
-#include "mapedit/ui/DialogControls.h"
 
 namespace zarq {
 namespace {
 
-using mapui::U;
-
 QComboBox* AddRow(QWidget* parent, const char* labelName, const char* caption, const char* comboName, int top) {
-  auto* label = new QLabel(U(caption), parent);
-  label->setObjectName(U(labelName));
-  label->setGeometry(8, top, 56, 24);
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(U(comboName));
-  combo->setGeometry(72, top, 184, 24);
+  AddLabel(parent, labelName, caption, {8, top, 56, 24});
+  QComboBox* combo = AddCombo(parent, comboName, {72, top, 184, 24});
   combo->setMaxVisibleItems(20);
   return combo;
 }
@@ -40,27 +34,19 @@ void ShopDialog::BuildControls() {
   person_ = AddRow(this, "透明标签1", "限定人物：", "组合框1", 24);
   shop_ = AddRow(this, "透明标签2", "商店选择：", "组合框2", 72);
   event_ = AddRow(this, "透明标签3", "地图事件：", "组合框3", 120);
-  shopKind_ = new QRadioButton(U("商店"), this);
-  shopKind_->setObjectName(U("单选框1"));
-  shopKind_->setGeometry(8, 160, 56, 24);
-  eventKind_ = new QRadioButton(U("事件"), this);
-  eventKind_->setObjectName(U("单选框2"));
-  eventKind_->setGeometry(72, 160, 56, 24);
+  shopKind_ = Place(new QRadioButton(U("商店"), this), "单选框1", {8, 160, 56, 24});
+  eventKind_ = Place(new QRadioButton(U("事件"), this), "单选框2", {72, 160, 56, 24});
   connect(shopKind_, &QRadioButton::toggled, this, &ShopDialog::KindChosen);
-  auto* ok = new QPushButton(U("确定"), this);
-  ok->setObjectName(U("按钮1"));
-  ok->setGeometry(128, 160, 64, 24);
+  auto* ok = AddButton(this, "按钮1", "确定", {128, 160, 64, 24});
   connect(ok, &QPushButton::clicked, this, &ShopDialog::ShopDialogOk);
-  auto* cancel = new QPushButton(U("取消"), this);
-  cancel->setObjectName(U("按钮2"));
-  cancel->setGeometry(200, 160, 64, 24);
+  auto* cancel = AddButton(this, "按钮2", "取消", {200, 160, 64, 24});
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ShopDialog::ShopDialogCreate() {
-  SetItemsQuietly(person_, mapui::Items(ShopPersonItems(state_)));
-  SetItemsQuietly(shop_, mapui::Items(ShopChoiceItems()));
-  SetItemsQuietly(event_, mapui::Items(MapEventItems(state_)));
+  SetItemsQuietly(person_, Items(ShopPersonItems(state_)));
+  SetItemsQuietly(shop_, Items(ShopChoiceItems()));
+  SetItemsQuietly(event_, Items(MapEventItems(state_)));
   for (QComboBox* combo : {person_, shop_, event_}) SelectIndexQuietly(combo, 0);
   shopKind_->setChecked(true);
   KindChosen();

@@ -5,32 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "mapedit/ui/DialogControls.h"
+#include "core/ui/Controls.h"
 
 namespace zarq {
 namespace {
 
-using mapui::U;
-
-QLabel* AddLabel(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
-  auto* label = new QLabel(U(text), parent);
-  label->setObjectName(U(name));
-  label->setGeometry(geometry);
-  return label;
-}
-
+// The dialog's combo boxes are all 20 pixels high.
 QComboBox* AddCombo(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(U(name));
-  combo->setGeometry(left, top, width, 20);
-  return combo;
-}
-
-QGroupBox* AddGroup(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
-  auto* group = new QGroupBox(U(caption), parent);
-  group->setObjectName(U(name));
-  group->setGeometry(geometry);
-  return group;
+  return zarq::AddCombo(parent, name, {left, top, width, 20});
 }
 
 }  // namespace
@@ -65,22 +47,18 @@ void UnitConfigDialog::BuildControls() {
   memberGroup_ = AddGroup(this, "分组框3", "我方队员编号", {8, 216, 320, 56});
   member_ = AddCombo(memberGroup_, "组合框_编号", 8, 18, 296);
 
-  auto* ok = new QPushButton(U("确定"), this);
-  ok->setObjectName(U("按钮_确定"));
-  ok->setGeometry(160, 280, 80, 24);
+  auto* ok = AddButton(this, "按钮_确定", "确定", {160, 280, 80, 24});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &UnitConfigDialog::ApplyUnitConfiguration);
-  auto* cancel = new QPushButton(U("取消"), this);
-  cancel->setObjectName(U("按钮_取消"));
-  cancel->setGeometry(248, 280, 80, 24);
+  auto* cancel = AddButton(this, "按钮_取消", "取消", {248, 280, 80, 24});
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void UnitConfigDialog::UnitConfigDialogCreate() {
-  SetItemsQuietly(pilot_, mapui::Items(UnitPilotItems(state_)));
-  SetItemsQuietly(robot_, mapui::Items(UnitRobotItems(state_)));
-  SetItemsQuietly(level_, mapui::Items(UnitLevelItems(state_)));
-  SetItemsQuietly(member_, mapui::Items(UnitMemberItems(stage_)));
+  SetItemsQuietly(pilot_, Items(UnitPilotItems(state_)));
+  SetItemsQuietly(robot_, Items(UnitRobotItems(state_)));
+  SetItemsQuietly(level_, Items(UnitLevelItems(state_)));
+  SetItemsQuietly(member_, Items(UnitMemberItems(stage_)));
   const UnitConfigChoice preset = PresetUnitConfigChoice(state_, stage_);
   SelectIndexQuietly(type_, preset.side);
   UnitConfigTypeChanged();
@@ -96,7 +74,7 @@ void UnitConfigDialog::UnitConfigTypeChanged() {
   const int side = type_->currentIndex();
   info_->setEnabled(side != kOwnSide);
   memberGroup_->setEnabled(side == kOwnSide);
-  SetItemsQuietly(action_, mapui::Items(UnitActionItems(UnitActionNames(state_, side))));
+  SetItemsQuietly(action_, Items(UnitActionItems(UnitActionNames(state_, side))));
   SelectIndexQuietly(action_, 0);
 }
 

@@ -9,12 +9,11 @@
 #include <QPushButton>
 
 #include "core/HexText.h"
+#include "core/ui/Controls.h"
 #include "text/ui/BoxText.h"
 
 namespace zarq {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Latin(const std::string& ascii) { return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())); }
 
@@ -131,19 +130,9 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
     l->adjustSize();
     return l;
   };
-  auto edit = [](QWidget* parent, const char* name, QRect place) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(U(name));
-    e->setGeometry(place);
-    return e;
-  };
 
-  auto* preview = new QGroupBox(U("文字库预览"), this);
-  preview->setObjectName(U("分组框1"));
-  preview->setGeometry(0, 16, 456, 464);
-  canvas_ = new TextLibraryCanvas(preview);
-  canvas_->setObjectName(U("动画框1"));
-  canvas_->setGeometry(32, 40, 420, 420);
+  auto* preview = AddGroup(this, "分组框1", "文字库预览", {0, 16, 456, 464});
+  canvas_ = Place(new TextLibraryCanvas(preview), "动画框1", {32, 40, 420, 420});
   // The headers line up with the cells, so the column header spans the grid.
   const int firstCentre = 2 + kCellSize / 2;
   auto* columns = new GridHeaderLabel(U("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"), Qt::Horizontal,
@@ -156,38 +145,28 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
   rows->setGeometry(8, 48, 24, 408);
   // The object templates of the window definition: cells and marker are
   // copied from them, they never show themselves.
-  auto* cellTemplate = new QLabel(preview);
-  cellTemplate->setObjectName(U("动画物体1"));
-  cellTemplate->setGeometry(176, 144, 26, 26);
+  auto* cellTemplate = Place(new QLabel(preview), "动画物体1", {176, 144, 26, 26});
   cellTemplate->hide();
   markerPicture_ = MarkerPicture();
-  auto* markerTemplate = new QLabel(preview);
-  markerTemplate->setObjectName(U("动画物体2"));
-  markerTemplate->setGeometry(224, 280, 26, 26);
+  auto* markerTemplate = Place(new QLabel(preview), "动画物体2", {224, 280, 26, 26});
   markerTemplate->setPixmap(QPixmap::fromImage(markerPicture_));
   markerTemplate->hide();
 
-  auto* change = new QGroupBox(U("文字库修改"), this);
-  change->setObjectName(U("分组框2"));
-  change->setGeometry(472, 16, 152, 464);
+  auto* change = AddGroup(this, "分组框2", "文字库修改", {472, 16, 152, 464});
   label(change, "透明标签3", "文字段选择：", {24, 32});
-  segment_ = new QComboBox(change);
-  segment_->setObjectName(U("组合框1"));
-  segment_->setGeometry(24, 56, 112, 20);
+  segment_ = AddCombo(change, "组合框1", {24, 56, 112, 20});
   label(change, "透明标签4", "文字修改：", {24, 136});
-  character_ = edit(change, "编辑框1", {24, 160, 96, 32});
+  character_ = AddEdit(change, "编辑框1", {24, 160, 96, 32});
   label(change, "透明标签5", "文字代码：", {24, 256});
-  code_ = edit(change, "编辑框2", {24, 280, 96, 32});
+  code_ = AddEdit(change, "编辑框2", {24, 280, 96, 32});
   label(change, "透明标签6", "文字地址：", {24, 384});
-  address_ = edit(change, "编辑框3", {24, 408, 96, 32});
+  address_ = AddEdit(change, "编辑框3", {24, 408, 96, 32});
   // The code and address boxes only show the selection: a code typed there
   // would be read without any check and could bind a character to a wrong code.
   code_->setReadOnly(true);
   address_->setReadOnly(true);
 
-  auto* ok = new QPushButton(U("确定"), this);
-  ok->setObjectName(U("按钮1"));
-  ok->setGeometry(544, 496, 80, 24);
+  auto* ok = AddButton(this, "按钮1", "确定", {544, 496, 80, 24});
 
   connect(segment_, &QComboBox::currentIndexChanged, this, [this] { ShowTextLibraryEntry(); });
   connect(character_, &QLineEdit::textChanged, this, [this] { TextLibraryCharChanged(); });
