@@ -190,7 +190,9 @@ const std::vector<LineCase> kUnitsAndMap = {
     {{0x6D, 0x64, 0x00, 0x2C, 0x01}, "获得金钱：1000 获得经验：300"},
     {{0x6E, 0x0F}, "离队：编号:0F"},
     {{0x6F, 2, 1, 2, 0}, "加入队伍：编号:02 人物:甲 机体:虎 等级:1"},
-    {{0x70, 5, 3}, "等级提升：5 编号:03"},
+    // Member number first, then the levels, as the command dialog writes them.
+    {{0x70, 3, 5}, "等级提升：5 编号:03"},
+    {{0x70, 0x0F, 1}, "等级提升：1 编号:0F"},
 };
 
 const std::vector<LineCase> kFlowAndMusic = {
