@@ -152,9 +152,17 @@ void DatabaseWindow::ShowShopPage() {
 void DatabaseWindow::StoreShopSettings() {
   const int s = shopList_->currentRow();
   if (!state_.ShopItems.has(s + 1)) return;
+  // A byte that no item of its combo shows (a clerk beyond the persons, an
+  // item beyond the 24) is kept as it is rather than dropped.
+  const ByteSet& old = state_.ShopItems[s + 1];
+  const std::vector<int> shown = ShopItemIndexes(old);
   std::vector<int> items;
-  for (QComboBox* combo : shopItems_) items.push_back(combo->currentIndex());
-  state_.ShopItems[s + 1] = BuildShopRecord(clerk_->currentIndex(), systemDialogueCombo_->currentIndex(), items);
+  for (std::size_t k = 0; k < shopItems_.size(); ++k)
+    items.push_back(shopItems_[k]->currentIndex() >= 0 ? shopItems_[k]->currentIndex() : shown[k]);
+  const int clerk = clerk_->currentIndex() >= 0 || old.empty() ? clerk_->currentIndex() : old[0] - 1;
+  const int d = systemDialogueCombo_->currentIndex() >= 0 || old.size() < 3 ? systemDialogueCombo_->currentIndex()
+                                                                          : old[2];
+  state_.ShopItems[s + 1] = BuildShopRecord(clerk, d, items);
 }
 
 void DatabaseWindow::SystemDialogueChosen(int index) {

@@ -145,6 +145,17 @@ TEST_F(OtherPages, ShopGoodsAreStoredInComboOrder) {
   EXPECT_EQ(state->ShopItems[2][0], 5);
 }
 
+TEST_F(OtherPages, ShopBytesNoComboShowsAreKept) {
+  // Clerk 200 is beyond the persons and item byte 40 beyond the 24 items.
+  state->ShopItems[2] = {200, 0x0F, 7, 2, 40, 3};
+  SelectRow("列表框_商店", 0);
+  SelectRow("列表框_商店", 1);
+  EXPECT_EQ(Combo("组合框_店员")->currentIndex(), -1);
+  EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), -1);
+  Choose("组合框_道具2", 6);
+  EXPECT_EQ(state->ShopItems[2], (ByteSet{200, 0x0F, 7, 2, 40, 5}));
+}
+
 TEST_F(OtherPages, TheFirstClerkDialogueLeavesSevenTexts) {
   SelectRow("列表框_商店", 0);
   ChooseDialogueStart(13);
