@@ -107,7 +107,8 @@ void DatabaseWindow::ShowItemFields() {
 void DatabaseWindow::ItemNameEdited() {
   ItemRecord* item = SelectedItem();
   const std::optional<GbkText> name = dbui::BoxGbk(itemName_);
-  if (!item || !name || *name == item->Name) return;
+  // A name the box cannot show (or a character GBK lacks) is kept as it is.
+  if (!item || !name || *name == item->Name || itemName_->text() == FromGbk(item->Name)) return;
   item->Name = *name;
   const int r = itemTable_->indexOfTopLevelItem(itemTable_->currentItem());
   const QString text = QString::fromStdString(EvenDigits(r + 1)) + U("：") + FromGbk(*name);
@@ -130,7 +131,9 @@ void DatabaseWindow::ItemPriceEdited() {
 void DatabaseWindow::ItemDescriptionEdited() {
   ItemRecord* item = SelectedItem();
   const std::optional<GbkText> text = MultiLineText(itemDescription_);
-  if (!item || !text || *text == item->Description) return;
+  if (!item || !text || *text == item->Description ||
+      itemDescription_->toPlainText() == MultiLineFromGbk(item->Description))
+    return;
   item->Description = *text;
   itemTable_->currentItem()->setText(2, ToBoxText(*text));
 }
@@ -181,7 +184,9 @@ void DatabaseWindow::ClerkDialogueEdited(int k) {
   const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
   const std::optional<GbkText> text = MultiLineText(clerkDialogues_[k - 1]);
   // Showing a text is no edit, and a character GBK lacks is not stored.
-  if (d < 0 || !text || !texts.has(m + 1) || texts[m + 1] == *text) return;
+  if (d < 0 || !text || !texts.has(m + 1) || texts[m + 1] == *text ||
+      clerkDialogues_[k - 1]->toPlainText() == MultiLineFromGbk(texts[m + 1]))
+    return;
   if (StoreClerkDialogue(state_, d, k, *text)) SetSystemDialogueRow(m);
 }
 

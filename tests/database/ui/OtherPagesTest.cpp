@@ -122,6 +122,35 @@ TEST_F(OtherPages, ItemFieldsAndTheirRow) {
   EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\n两行"));
 }
 
+// 0xFF starts no GBK character: such a text shows as an empty box, and
+// showing it must not store the empty text in its place.
+TEST_F(OtherPages, TextsTheBoxesCannotShowAreKept) {
+  const GbkText odd = "\xFF";
+  state->Items[5].Name = odd;
+  state->Items[5].Description = odd;
+  SelectTableRow("超级列表框_道具", 4);
+  EXPECT_EQ(state->Items[5].Name, odd);
+  EXPECT_EQ(state->Items[5].Description, odd);
+
+  Array1<GbkText>& system = state->DialogueStore.SystemDialogues;
+  system[3] = odd;
+  SelectRow("列表框_系统对话", 2);
+  EXPECT_EQ(system[3], odd);
+
+  SelectRow("列表框_商店", 0);
+  const int d = state->ShopItems[1][2];
+  system[d + 2] = odd;
+  SelectRow("列表框_商店", 1);
+  SelectRow("列表框_商店", 0);
+  EXPECT_EQ(system[d + 2], odd);
+
+  Array1<GbkText>& block = state->DialogueStore.BattleDialogues[1];
+  ASSERT_GE(block.size(), 2);
+  block[2] = odd + "++";
+  SelectRow("列表框_战斗对话", 1);
+  EXPECT_EQ(block[2], odd + "++");
+}
+
 TEST_F(OtherPages, ShopGoodsAreStoredInComboOrder) {
   SelectRow("列表框_商店", 1);  // 02 0F 07 02 02 03
   EXPECT_EQ(Combo("组合框_店员")->currentIndex(), 1);
