@@ -171,7 +171,11 @@ void DatabaseWindow::StoreShopSettings() {
 void DatabaseWindow::SystemDialogueChosen(int index) {
   if (!ClerkDialoguesFit(index, systemDialogueCombo_->count())) {
     platform::Current().MessageBox("对话段超出了范围之外", "提示", platform::Buttons::Ok, platform::Icon::Information);
-    SelectIndexQuietly(systemDialogueCombo_, state_.ShopDialogueSegment);
+    // The start remembered when the list opened may be another shop's (the
+    // keys change the choice with the list closed); the shop's own is shown.
+    const int s = shopList_->currentRow();
+    const bool own = state_.ShopItems.has(s + 1) && state_.ShopItems[s + 1].size() >= 3;
+    SelectIndexQuietly(systemDialogueCombo_, own ? state_.ShopItems[s + 1][2] : state_.ShopDialogueSegment);
     return;
   }
   StoreShopSettings();

@@ -199,6 +199,17 @@ TEST_F(OtherPages, TheFirstClerkDialogueLeavesSevenTexts) {
   EXPECT_EQ(state->ShopItems[1], record);
 }
 
+TEST_F(OtherPages, ARefusedStartShowsTheShopsOwnAgain) {
+  SelectRow("列表框_商店", 0);
+  ChooseDialogueStart(13);
+  SelectRow("列表框_商店", 1);  // start 7
+  Combo("组合框_系统对话")->setCurrentIndex(19);  // by the keys, the list closed
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), 7);
+  Choose("组合框_道具3", 1);
+  EXPECT_EQ(state->ShopItems[2][2], 7);
+}
+
 TEST_F(OtherPages, AClerkDialogueIsASystemText) {
   SelectRow("列表框_商店", 0);
   ChooseDialogueStart(10);
