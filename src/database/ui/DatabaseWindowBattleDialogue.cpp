@@ -211,7 +211,10 @@ void DatabaseWindow::StoreBattleDialogueText() {
   if (!texts || !texts->has(entry) || variant < 0 || !text) return;
   const std::vector<GbkText> variants = SplitDialogueVariants((*texts)[entry]);
   // Showing a variant is no edit: an entry only changes when its text does.
-  if (variant < static_cast<int>(variants.size()) && variants[static_cast<std::size_t>(variant)] == *text) return;
+  if (variant < static_cast<int>(variants.size()) &&
+      (variants[static_cast<std::size_t>(variant)] == *text ||
+       battleText_->toPlainText() == MultiLineFromGbk(variants[static_cast<std::size_t>(variant)])))
+    return;
   const GbkText rebuilt = ReplaceDialogueVariant((*texts)[entry], variant, *text);
   (*texts)[entry] = rebuilt;
   if (QListWidgetItem* row = battleVariants_->item(variant)) row->setText(NumberedRow(variant, *text));

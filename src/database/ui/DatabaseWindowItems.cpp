@@ -107,7 +107,8 @@ void DatabaseWindow::ShowItemFields() {
 void DatabaseWindow::ItemNameEdited() {
   ItemRecord* item = SelectedItem();
   const std::optional<GbkText> name = dbui::BoxGbk(itemName_);
-  if (!item || !name || *name == item->Name) return;
+  // A name the box cannot show (or a character GBK lacks) is kept as it is.
+  if (!item || !name || *name == item->Name || itemName_->text() == FromGbk(item->Name)) return;
   item->Name = *name;
   const int r = itemTable_->indexOfTopLevelItem(itemTable_->currentItem());
   const QString text = QString::fromStdString(EvenDigits(r + 1)) + U("：") + FromGbk(*name);
@@ -130,7 +131,9 @@ void DatabaseWindow::ItemPriceEdited() {
 void DatabaseWindow::ItemDescriptionEdited() {
   ItemRecord* item = SelectedItem();
   const std::optional<GbkText> text = MultiLineText(itemDescription_);
-  if (!item || !text || *text == item->Description) return;
+  if (!item || !text || *text == item->Description ||
+      itemDescription_->toPlainText() == MultiLineFromGbk(item->Description))
+    return;
   item->Description = *text;
   itemTable_->currentItem()->setText(2, ToBoxText(*text));
 }
@@ -152,15 +155,27 @@ void DatabaseWindow::ShowShopPage() {
 void DatabaseWindow::StoreShopSettings() {
   const int s = shopList_->currentRow();
   if (!state_.ShopItems.has(s + 1)) return;
+  // A byte that no item of its combo shows (a clerk beyond the persons, an
+  // item beyond the 24) is kept as it is rather than dropped.
+  const ByteSet& old = state_.ShopItems[s + 1];
+  const std::vector<int> shown = ShopItemIndexes(old);
   std::vector<int> items;
-  for (QComboBox* combo : shopItems_) items.push_back(combo->currentIndex());
-  state_.ShopItems[s + 1] = BuildShopRecord(clerk_->currentIndex(), systemDialogueCombo_->currentIndex(), items);
+  for (std::size_t k = 0; k < shopItems_.size(); ++k)
+    items.push_back(shopItems_[k]->currentIndex() >= 0 ? shopItems_[k]->currentIndex() : shown[k]);
+  const int clerk = clerk_->currentIndex() >= 0 || old.empty() ? clerk_->currentIndex() : old[0] - 1;
+  const int d = systemDialogueCombo_->currentIndex() >= 0 || old.size() < 3 ? systemDialogueCombo_->currentIndex()
+                                                                          : old[2];
+  state_.ShopItems[s + 1] = BuildShopRecord(clerk, d, items);
 }
 
 void DatabaseWindow::SystemDialogueChosen(int index) {
   if (!ClerkDialoguesFit(index, systemDialogueCombo_->count())) {
     platform::Current().MessageBox("对话段超出了范围之外", "提示", platform::Buttons::Ok, platform::Icon::Information);
-    SelectIndexQuietly(systemDialogueCombo_, state_.ShopDialogueSegment);
+    // The start remembered when the list opened may be another shop's (the
+    // keys change the choice with the list closed); the shop's own is shown.
+    const int s = shopList_->currentRow();
+    const bool own = state_.ShopItems.has(s + 1) && state_.ShopItems[s + 1].size() >= 3;
+    SelectIndexQuietly(systemDialogueCombo_, own ? state_.ShopItems[s + 1][2] : state_.ShopDialogueSegment);
     return;
   }
   StoreShopSettings();
@@ -173,7 +188,9 @@ void DatabaseWindow::ClerkDialogueEdited(int k) {
   const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
   const std::optional<GbkText> text = MultiLineText(clerkDialogues_[k - 1]);
   // Showing a text is no edit, and a character GBK lacks is not stored.
-  if (d < 0 || !text || !texts.has(m + 1) || texts[m + 1] == *text) return;
+  if (d < 0 || !text || !texts.has(m + 1) || texts[m + 1] == *text ||
+      clerkDialogues_[k - 1]->toPlainText() == MultiLineFromGbk(texts[m + 1]))
+    return;
   if (StoreClerkDialogue(state_, d, k, *text)) SetSystemDialogueRow(m);
 }
 

@@ -52,7 +52,9 @@ void DatabaseWindow::SystemTextEdited() {
   const int m = systemDialogueList_->currentRow();
   const std::optional<GbkText> text = MultiLineText(systemText_);
   // Showing a text is no edit, and a character GBK lacks is not stored.
-  if (!texts.has(m + 1) || !text || texts[m + 1] == *text) return;
+  if (!texts.has(m + 1) || !text || texts[m + 1] == *text ||
+      systemText_->toPlainText() == MultiLineFromGbk(texts[m + 1]))
+    return;
   texts[m + 1] = *text;
   SetSystemDialogueRow(m);
 }

@@ -122,6 +122,35 @@ TEST_F(OtherPages, ItemFieldsAndTheirRow) {
   EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\n两行"));
 }
 
+// 0xFF starts no GBK character: such a text shows as an empty box, and
+// showing it must not store the empty text in its place.
+TEST_F(OtherPages, TextsTheBoxesCannotShowAreKept) {
+  const GbkText odd = "\xFF";
+  state->Items[5].Name = odd;
+  state->Items[5].Description = odd;
+  SelectTableRow("超级列表框_道具", 4);
+  EXPECT_EQ(state->Items[5].Name, odd);
+  EXPECT_EQ(state->Items[5].Description, odd);
+
+  Array1<GbkText>& system = state->DialogueStore.SystemDialogues;
+  system[3] = odd;
+  SelectRow("列表框_系统对话", 2);
+  EXPECT_EQ(system[3], odd);
+
+  SelectRow("列表框_商店", 0);
+  const int d = state->ShopItems[1][2];
+  system[d + 2] = odd;
+  SelectRow("列表框_商店", 1);
+  SelectRow("列表框_商店", 0);
+  EXPECT_EQ(system[d + 2], odd);
+
+  Array1<GbkText>& block = state->DialogueStore.BattleDialogues[1];
+  ASSERT_GE(block.size(), 2);
+  block[2] = odd + "++";
+  SelectRow("列表框_战斗对话", 1);
+  EXPECT_EQ(block[2], odd + "++");
+}
+
 TEST_F(OtherPages, ShopGoodsAreStoredInComboOrder) {
   SelectRow("列表框_商店", 1);  // 02 0F 07 02 02 03
   EXPECT_EQ(Combo("组合框_店员")->currentIndex(), 1);
@@ -145,6 +174,17 @@ TEST_F(OtherPages, ShopGoodsAreStoredInComboOrder) {
   EXPECT_EQ(state->ShopItems[2][0], 5);
 }
 
+TEST_F(OtherPages, ShopBytesNoComboShowsAreKept) {
+  // Clerk 200 is beyond the persons and item byte 40 beyond the 24 items.
+  state->ShopItems[2] = {200, 0x0F, 7, 2, 40, 3};
+  SelectRow("列表框_商店", 0);
+  SelectRow("列表框_商店", 1);
+  EXPECT_EQ(Combo("组合框_店员")->currentIndex(), -1);
+  EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), -1);
+  Choose("组合框_道具2", 6);
+  EXPECT_EQ(state->ShopItems[2], (ByteSet{200, 0x0F, 7, 2, 40, 5}));
+}
+
 TEST_F(OtherPages, TheFirstClerkDialogueLeavesSevenTexts) {
   SelectRow("列表框_商店", 0);
   ChooseDialogueStart(13);
@@ -157,6 +197,17 @@ TEST_F(OtherPages, TheFirstClerkDialogueLeavesSevenTexts) {
   EXPECT_EQ(s.ui.messages[0].text, "对话段超出了范围之外");
   EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), 13);
   EXPECT_EQ(state->ShopItems[1], record);
+}
+
+TEST_F(OtherPages, ARefusedStartShowsTheShopsOwnAgain) {
+  SelectRow("列表框_商店", 0);
+  ChooseDialogueStart(13);
+  SelectRow("列表框_商店", 1);  // start 7
+  Combo("组合框_系统对话")->setCurrentIndex(19);  // by the keys, the list closed
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), 7);
+  Choose("组合框_道具3", 1);
+  EXPECT_EQ(state->ShopItems[2][2], 7);
 }
 
 TEST_F(OtherPages, AClerkDialogueIsASystemText) {
