@@ -178,12 +178,23 @@ TEST_F(MainRoads, SavingWithoutEditsKeepsTheFileAndItsTables) {
   // The header but bytes 6-7, the fixed bank and the pictures stay; the
   // other changes lie in the banks the packers lay out anew.
   for (std::size_t i = 0; i < 0x10; ++i) {
-    if (i != 6 && i != 7) EXPECT_EQ(saved[i], original[i]) << "header byte " << i;
+    if (i != 6 && i != 7) {
+      EXPECT_EQ(saved[i], original[i]) << "header byte " << i;
+    }
   }
   const std::size_t prgEnd = 0x10 + 16 * 0x4000;
   for (std::size_t i = prgEnd; i < saved.size(); ++i) ASSERT_EQ(saved[i], original[i]) << "CHR byte " << i;
-  for (std::size_t i = 0x10; i < TestImage::FileOffset(1, 0x8000); ++i)
-    ASSERT_EQ(saved[i], original[i]) << "bank-0 byte " << i;
+  // Saving rebuilds banks 1, 4, 5, 12 and 15 and patches 0x38FC4; every other
+  // PRG byte stays.
+  for (int bank = 0; bank < 16; ++bank) {
+    if (bank == 1 || bank == 4 || bank == 5 || bank == 12 || bank == 15) continue;
+    const std::size_t from = 0x10 + bank * 0x4000;
+    for (std::size_t i = from; i < from + 0x4000; ++i) {
+      if (i == kFixedPatchOffset) continue;
+      ASSERT_EQ(saved[i], original[i]) << "bank " << bank << " byte " << i;
+    }
+  }
+  EXPECT_EQ(saved[kFixedPatchOffset], kFixedPatchByte);
 
   // Opening the saved file gives the same tables, and saving that again the same bytes.
   StartAndOpen(path);
