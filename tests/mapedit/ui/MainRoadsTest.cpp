@@ -301,17 +301,25 @@ TEST_F(MainRoads, MapUnitAndShopEditsOutliveSavingAndOpeningAgain) {
   ExpectSameTables(*state, expected);
 }
 
-// Random bytes under a valid header: every step either works or says why,
-// and a save reported as done opens again.
+// Random bytes under a valid header, and the whole image with its tables'
+// bytes scattered: every step either works or says why, and what 保存 wrote
+// opens again.
 TEST_F(MainRoads, AHostileImageIsRefusedByMessagesOnly) {
   std::mt19937 rng(20261231);
   std::uniform_int_distribution<int> byte(0, 255);
-  for (int round = 0; round < 4; ++round) {
+  const TestImage whole = MakeDatabaseImage(RoadSpec());
+  for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     TestImage img;
-    for (std::size_t i = 0x10; i < img.Bytes().size(); ++i) img.Bytes()[i] = static_cast<std::uint8_t>(byte(rng));
-    for (int at : {0x8002, 0x8004, 0x8006, 0x8008}) img.PutWord(1, at, 0x8000 + byte(rng) * 0x40);
-    for (int at : {0x952F, 0x987E, 0xA101, 0x9743}) img.PutWord(5, at, 0x8000 + byte(rng) * 0x40);
+    if (round < 4) {
+      for (std::size_t i = 0x10; i < img.Bytes().size(); ++i) img.Bytes()[i] = static_cast<std::uint8_t>(byte(rng));
+      for (int at : {0x8002, 0x8004, 0x8006, 0x8008}) img.PutWord(1, at, 0x8000 + byte(rng) * 0x40);
+      for (int at : {0x952F, 0x987E, 0xA101, 0x9743}) img.PutWord(5, at, 0x8000 + byte(rng) * 0x40);
+    } else {
+      img = whole;
+      std::uniform_int_distribution<std::size_t> where(TestImage::FileOffset(1, 0x8000), TestImage::FileOffset(15, 0xBFFF));
+      for (int i = 0; i < 400; ++i) img.Bytes()[where(rng)] = static_cast<std::uint8_t>(byte(rng));
+    }
     img.WriteFile(path);
     const ByteSet original = ReadBytes(path);
 
