@@ -151,7 +151,7 @@ struct MainRoads : ::testing::Test {
     Item("数据库")->trigger();
     ASSERT_TRUE(database->isVisible());
     DbRow("列表框_机体选择", 2);
-    DbType("编辑框_机体名称", U("R09"));
+    DbType("编辑框_机体名称", U("R09"));  // characters with fixed codes; the test font knows two others
     DbRow("列表框_人物选择", 1);
     DbType("编辑框_精神值", "88");
     DbRow("列表框_武器选择", 1);
