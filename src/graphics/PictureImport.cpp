@@ -25,6 +25,7 @@ UploadMessage TooManyRobotTiles() { return {"上传机体的图块数量大于�
 UploadMessage TooManyFragmentTiles() { return {"上传碎片的图块数量大于图库图块最大数量", "错误", Icon::Error}; }
 UploadMessage Unreadable() { return Hint("上传的图片无法读取，请选择未压缩的BMP图片"); }
 UploadMessage NotWritten() { return {"图块无法写入所选的图库", "错误", Icon::Error}; }
+UploadMessage OddFragmentBank() { return {"请选择双数图库！", "信息：", Icon::None}; }
 UploadMessage NoIconPlace() { return {"机体图标不在图标图库之内，图片未写入", "错误", Icon::Error}; }
 
 void Show(const UploadMessage& m) { platform::Current().MessageBox(m.text, m.title, platform::Buttons::Ok, m.icon); }
@@ -176,6 +177,11 @@ bool ImportFragmentFile(AppState& state, int robot, const FragmentUploadControls
   const FragmentImport plan = PlanFragmentImport(*picture, controls.kind, offset, controls.compressed);
   if (plan.refusal) {
     Show(*plan.refusal);
+    return false;
+  }
+  // Fragment pairs start on an even bank; an odd one is what the record refused.
+  if (controls.fragmentBank % 2 != 0) {
+    Show(OddFragmentBank());
     return false;
   }
   if (!state.TileStore.WriteTiles(plan.tiles, offset, controls.fragmentBank, controls.fragmentBank + 1)) {

@@ -247,6 +247,21 @@ TEST_F(ImportFileTest, AFragmentGoesIntoItsBankPair) {
   EXPECT_EQ(state->Robots, before.Robots);
 }
 
+// 组合框_碎片地址 keeps showing an odd bank that the record refused; tiles
+// written there would land beside the fragment's own pair.
+TEST_F(ImportFileTest, AFragmentIsNotWrittenIntoAnOddBankPair) {
+  const AppState before = *state;
+  const Bitmap picture = PictureWithBlanks(2, 1, [](int) { return false; });
+  for (const int bank : {7, 255}) {
+    s.ui.messages.clear();
+    FragmentUploadControls controls{.kind = 0, .fragmentBank = bank, .offsetText = "0"};
+    EXPECT_FALSE(ImportFragmentFile(*state, 2, controls, Picture("f.bmp", picture))) << bank;
+    ExpectOneMessage({"请选择双数图库！", "信息：", platform::Icon::None});
+    EXPECT_EQ(state->TileStore, before.TileStore) << bank;
+    EXPECT_EQ(state->Robots, before.Robots) << bank;
+  }
+}
+
 TEST_F(ImportFileTest, AnIconIsFourTilesOfItsIconBank) {
   const Bitmap icon = PictureWithBlanks(2, 2, [](int) { return false; });
   state->Robots[1].Stats.Icon = 0x45;

@@ -135,7 +135,7 @@ void RobotSpriteWindow::DrawPuzzleBanks() {
   bank2_->setEnabled(UsesSecondBank(Kind()));
   banks_->RemoveAll();
   state_.TileStore.RenderTiles3x(8, 16, 0, state_.PuzzleTilePictures, kImportColours[1], kImportColours[2],
-                                 kImportColours[3], Bank1(), Bank2().value_or(0));
+                                 kImportColours[3], Bank1(), bank2_->currentIndex());
   tilePixmaps_.clear();
   for (const ByteSet& picture : state_.PuzzleTilePictures) tilePixmaps_.push_back(PixmapFromPicture(picture));
   for (int s = 0; s < SlotCount(Kind()); ++s) {

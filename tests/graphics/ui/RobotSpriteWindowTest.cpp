@@ -13,6 +13,7 @@
 #include "ScriptedPlatform.h"
 #include "TestGraphicsState.h"
 #include "WindowTestHelpers.h"
+#include "core/NesColours.h"
 #include "core/ui/WidgetPolicy.h"
 #include "graphics/SpriteAssembly.h"
 #include "graphics/ui/AssemblyControls.h"
@@ -110,6 +111,18 @@ TEST_F(SpriteWindowTest, ASmallRobotHasOneBank) {
   EXPECT_EQ(OfLayer(Picture(), kGuideLayer)[1].position, QPoint(72, 0));
   EXPECT_EQ(state->PuzzleRobot[20 * 15], 1);
   EXPECT_EQ(Code().toStdString(), PuzzleCodeText(state->PuzzleRobot, 1));
+}
+
+// A small robot's grid can hold numbers of the second bank (after a kind
+// change); such cells show that bank's tiles, not bank 0.
+TEST_F(SpriteWindowTest, ASmallRobotsCellsBeyondItsBankShowTheSecondBank) {
+  state->Robots[1].PuzzleCode[20 * 15] = 0x44;
+  Open(1);
+  Array1<ByteSet> expected;
+  state->TileStore.RenderTiles3x(8, 16, 0, expected, kImportColours[1], kImportColours[2], kImportColours[3], 10, 11);
+  ASSERT_EQ(state->PuzzleTilePictures.size(), 128);
+  EXPECT_EQ(state->PuzzleTilePictures[0x45], expected[0x45]);
+  EXPECT_EQ(OfLayer(Picture(), kTileLayer)[16 * 15].picture.toImage(), PixmapFromPicture(expected[0x45]).toImage());
 }
 
 TEST_F(SpriteWindowTest, TheChosenSlotGoesIntoTheCellsAndTheRightButtonEmptiesThem) {
