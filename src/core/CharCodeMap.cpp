@@ -156,6 +156,12 @@ ByteSet CharCodeMap::TextToCode(const GbkText& character) const {
   return RowStartCode(std::move(v.bytes));
 }
 
+bool CharCodeMap::CanEncode(const GbkText& character) const {
+  bool found = false;
+  charToCode_.Get(HashValue::Text(character), HashType::Bytes, found);
+  return found;
+}
+
 ByteSet CharCodeMap::GlyphBitmap(const std::string& hexCode) const {
   const GbkText character = CodeToText(HexTextToBytesFast(hexCode));
   bool found = false;

@@ -31,6 +31,8 @@ class CharCodeMap {
   // The character's code, or the one-byte code AF. A row's code ending in E or
   // F comes back as the row's code ending in 0.
   ByteSet TextToCode(const GbkText& character) const;
+  // Whether the character has a code of its own (TextToCode's AF is a fallback).
+  bool CanEncode(const GbkText& character) const;
   // The FontMap glyph of the code's character as a complete 24-bit BMP file:
   // 26x26, each dot 2x2, ink black on white in a black border; a black 24x24
   // picture when the code shows no known character.

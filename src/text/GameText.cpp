@@ -1,5 +1,6 @@
 #include "text/GameText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Helpers.h"
@@ -68,6 +69,19 @@ ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text) {
   }
   out.push_back(0xFF);
   return out;
+}
+
+std::vector<GbkText> UnknownCharacters(const CharCodeMap& fontTable, const GbkText& text) {
+  GbkText copy = WithoutCrLf(text);
+  Array1<GbkText> chars;
+  SplitTextChars(copy, chars);
+  std::vector<GbkText> unknown;
+  for (int i = 1; i <= chars.size(); ++i) {
+    if (!fontTable.CanEncode(chars[i]) && std::find(unknown.begin(), unknown.end(), chars[i]) == unknown.end())
+      unknown.push_back(chars[i]);
+    if (chars[i] == kOpenMark || chars[i] == "*") i += ReadMarkupNumber(chars, i + 1).taken;
+  }
+  return unknown;
 }
 
 ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
@@ -50,6 +51,9 @@ ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text);
 // `*kept` when given (the bytes of an untouched text, see UntouchedBytes), else
 // the text encoded.
 ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text, const ByteSet* kept);
+// The characters of `text` that EncodeGameText can only write as AF, each once,
+// in order of appearance.
+std::vector<GbkText> UnknownCharacters(const CharCodeMap& fontTable, const GbkText& text);
 
 enum class DialogueKind { Story, Battle, System };
 

@@ -14,6 +14,7 @@
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/SpriteEncoder.h"
 #include "packing/StageMapPacker.h"
+#include "packing/UnknownCharacters.h"
 #include "rom/Robots.h"
 #include "text/GameText.h"
 
@@ -248,4 +249,20 @@ TEST_F(UntouchedTexts, APastedRecordCarriesTheBytesOfItsNames) {
   const auto again = Reload(*s);
   EXPECT_EQ(again->Persons[6].NameSource, loaded->Persons[3].NameSource);
   EXPECT_EQ(again->Robots[4].NameSource, loaded->Robots[2].NameSource);
+}
+
+TEST_F(UntouchedTexts, OnlyEditedCharactersWithoutACodeAreReported) {
+  auto s = Copy(*loaded);
+  // Untouched texts holding "_" go back as their bytes: nothing to report.
+  EXPECT_TRUE(UnknownCharactersToSave(*s).empty());
+  WarnUnknownCharacters(*s);
+  EXPECT_TRUE(ui.ui.messages.empty());
+
+  s->Persons[2].Name = Gbk("AxBx");  // lower-case letters have no code
+  s->DialogueStore.StoryDialogues[1][1] = Gbk("Ay++Ay");
+  EXPECT_EQ(UnknownCharactersToSave(*s), (std::vector<GbkText>{"x", "y"}));
+  WarnUnknownCharacters(*s);
+  ASSERT_EQ(ui.ui.messages.size(), 1u);
+  EXPECT_EQ(ui.ui.messages[0].title, "提示");
+  EXPECT_EQ(ui.ui.messages[0].text, "以下字符不在字库中，将保存为“_”：\r\nx y ");
 }

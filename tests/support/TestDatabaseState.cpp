@@ -2,6 +2,7 @@
 
 #include "TestImageDialogue.h"
 #include "TestStageState.h"
+#include "text/GameText.h"
 
 namespace zarq::test {
 
@@ -34,12 +35,19 @@ TestImage MakeDatabaseImage(const FullImageSpec& spec) {
 }
 
 void NameRecords(AppState& state) {
-  for (int i = 1; i <= state.Robots.size(); ++i) state.Robots[i].Name = NumberedName("机体", i);
+  // As if the image held these names: each keeps the bytes it would be written as.
+  auto name = [&](GbkText& text, TextSource& source, GbkText value) {
+    text = value;
+    source = {value, EncodeGameText(state.FontTable, value)};
+  };
+  for (int i = 1; i <= state.Robots.size(); ++i) name(state.Robots[i].Name, state.Robots[i].NameSource, NumberedName("机体", i));
   for (int i = 1; i <= state.Persons.size(); ++i) {
-    state.Persons[i].Name = NumberedName("人物", i);
-    state.Persons[i].BattleName = NumberedName("人物", i) + Gbk("战");
+    PersonRecord& p = state.Persons[i];
+    name(p.Name, p.NameSource, NumberedName("人物", i));
+    name(p.BattleName, p.BattleNameSource, NumberedName("人物", i) + Gbk("战"));
   }
-  for (int i = 1; i <= state.Weapons.size(); ++i) state.Weapons[i].Name = NumberedName("武器", i);
+  for (int i = 1; i <= state.Weapons.size(); ++i)
+    name(state.Weapons[i].Name, state.Weapons[i].NameSource, NumberedName("武器", i));
 }
 
 std::unique_ptr<AppState> LoadDatabaseState(const FullImageSpec& spec) {

@@ -1,5 +1,7 @@
 #include "events/ui/EventEditorWindow.h"
 
+#include "packing/UnknownCharacters.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -553,6 +555,7 @@ void EventEditorWindow::PageChanged(int page) {
 
 void EventEditorWindow::EventEditorOk() {
   // Each step reports its own overflow; a failed one does not stop the next.
+  WarnUnknownCharacters(state_);
   SaveStageEvents16(state_);
   SaveDialogues00To03(state_);
   SaveDialogues04To07(state_);

@@ -138,6 +138,7 @@ TEST_F(RecordListMenus, SearchingSelectsTheMatchAndShowsItsPage) {
   state->Robots[6].Name = Gbk("甲型");
   state->Robots[9].Name = Gbk("甲乙");
   Click("按钮7");
+  s.ui.messages.clear();  // 确定 warned that the test font cannot write these names
   Open();
   SelectRow("列表框_机体选择", 0);
   Search("甲乙", true);
