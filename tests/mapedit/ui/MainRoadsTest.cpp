@@ -12,6 +12,7 @@
 #include <random>
 
 #include "MainWindowFixture.h"
+#include "NonRegularFiles.h"
 #include "TestDatabaseState.h"
 #include "TestImagePacking.h"
 #include "core/GbkCodec.h"
@@ -299,6 +300,58 @@ TEST_F(MainRoads, MapUnitAndShopEditsOutliveSavingAndOpeningAgain) {
   AppState expected = *opened;
   expected.Stages[1] = edited;
   ExpectSameTables(*state, expected);
+}
+
+// 打开 and 保存 on a FIFO or a link to /dev/zero: a message names the file,
+// at once, and the edits stay; once the image is back they are saved.
+TEST_F(MainRoads, OpenAndSaveOnAFifoOrALinkToDevZeroKeepTheEdits) {
+  const TestImage image = MakeDatabaseImage(RoadSpec());
+  image.WriteFile(path);
+  StartAndOpen(path);
+  EditDatabase();
+  database->findChild<QPushButton*>(U("按钮7"))->click();  // 确定
+  ASSERT_TRUE(s.ui.messages.empty());
+  const QString caption = main->windowTitle();
+  auto expectEdits = [this] {
+    EXPECT_EQ(state->Robots[3].Name, Gbk("R09"));
+    EXPECT_EQ(state->Persons[2].Stats.Spirit, 88);
+    EXPECT_EQ(state->RomPath, path);
+  };
+
+  const std::string fifo = (dir / "other.nes").string();
+  const std::string zero = (dir / "zero.nes").string();
+  ReplaceByFifo(fifo);
+  ReplaceByLinkToZero(zero);
+  for (const std::string& other : {fifo, zero}) {
+    s.ui.messages.clear();
+    Open(other);
+    ASSERT_EQ(s.ui.messages.size(), 1u) << other;
+    EXPECT_EQ(s.ui.messages[0].text.rfind("无法以读写方式打开文件：" + other + "\r\n原因：不是普通文件", 0), 0u)
+        << s.ui.messages[0].text;
+    EXPECT_EQ(main->windowTitle(), caption);
+    EXPECT_TRUE(Item("保存")->isEnabled());
+    expectEdits();
+  }
+
+  for (void (*replace)(const std::filesystem::path&) : {&ReplaceByFifo, &ReplaceByLinkToZero}) {
+    replace(path);
+    s.ui.messages.clear();
+    Save();
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].text.rfind("无法保存文件：" + path + "\r\n原因：不是普通文件", 0), 0u)
+        << s.ui.messages[0].text;
+    expectEdits();
+  }
+
+  std::filesystem::remove(path);
+  image.WriteFile(path);
+  s.ui.messages.clear();
+  Save();
+  ASSERT_TRUE(s.ui.messages.empty());
+  StartAndOpen(path);
+  ASSERT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->Robots[3].Name, Gbk("R09"));
+  EXPECT_EQ(state->Persons[2].Stats.Spirit, 88);
 }
 
 // Random bytes under a valid header, and the whole image with its tables'
