@@ -123,6 +123,41 @@ TEST_F(FragmentWindowTest, TheListEndsAtAnEntryOfZeros) {
   EXPECT_EQ(state->FragmentData, (ByteSet{0x11, 0x22, 0x05, 0x00}));
 }
 
+// X 0, Y 0 and tile 0 is the end of the list: a click that would make it
+// places the tile one pixel lower and keeps every later entry.
+TEST_F(FragmentWindowTest, AClickThatWouldEndTheListPlacesTheTileOnePixelLower) {
+  const ByteSet three = {0x11, 0x22, 0x05, 0x00, 0x20, 0x30, 0x06, 0x02, 0x33, 0x44, 0x07, 0x01};
+  struct Case {
+    int row;
+    ByteSet code;
+  } cases[] = {
+      {1, {0x11, 0x22, 0x05, 0x00, 0x00, 0x01, 0x00, 0x02, 0x33, 0x44, 0x07, 0x01}},
+      {0, {0x00, 0x01, 0x00, 0x00, 0x20, 0x30, 0x06, 0x02, 0x33, 0x44, 0x07, 0x01}},
+      {3, {0x11, 0x22, 0x05, 0x00, 0x20, 0x30, 0x06, 0x02, 0x33, 0x44, 0x07, 0x01, 0x00, 0x01, 0x00, 0x00}},
+  };
+  for (const Case& c : cases) {
+    state->Robots[1].FragmentCode = three;
+    Open();
+    ASSERT_EQ(state->FragmentSelection, 0);
+    List()->setCurrentRow(c.row);
+    PlaceAt(0, 0);
+    EXPECT_EQ(state->FragmentData, c.code) << c.row;
+    EXPECT_EQ(Rows().size(), static_cast<int>(c.code.size() / 4) + 1) << c.row;  // and 添加图块
+    const QString row = List()->item(c.row)->text();
+    EXPECT_TRUE(row.startsWith(U("00") + QString::number(c.row) + U("：X:000  Y:002  图块:00  "))) << row.toStdString();
+  }
+  // Anywhere else the click places exactly where it is.
+  state->Robots[1].FragmentCode = three;
+  Open();
+  List()->setCurrentRow(1);
+  PlaceAt(1, 0);
+  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8), (ByteSet{0x01, 0x00, 0x00, 0x02}));
+  PickTile(1);
+  PlaceAt(0, 0);
+  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8), (ByteSet{0x00, 0x00, 0x01, 0x02}));
+  EXPECT_EQ(Rows().size(), 4);
+}
+
 TEST_F(FragmentWindowTest, RightClicksTurnTheSelectedTile) {
   state->Robots[1].FragmentCode = {0x11, 0x22, 0x05, 0x00};
   Open();
