@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "ScriptedPlatform.h"
 #include "TestGraphicsState.h"
@@ -257,15 +258,25 @@ TEST_F(FragmentWindowTest, OkStoresTheFragmentTheKindAndAnEvenBank) {
   EXPECT_EQ(state->Robots[1].Picture.FragmentAddress, 40);
 }
 
-TEST_F(FragmentWindowTest, CancelPutsTheTilesBackAndKeepsTheRecord) {
+TEST_F(FragmentWindowTest, CancelTheCloseBoxAndEscPutTheTilesBackAndKeepTheRecord) {
   const auto before = test::MakeGraphicsState();
-  Open();
-  PlaceAt(16, 100);
-  Item("机体碎片菜单", "清空图库")->trigger();
-  Click("按钮8");
-  EXPECT_EQ(window->result(), QDialog::Rejected);
-  EXPECT_EQ(state->TileStore, before->TileStore);
-  EXPECT_EQ(state->Robots, before->Robots);
+  const std::function<void()> leaves[] = {
+      [this] { Click("按钮8"); },
+      [this] { window->close(); },
+      [this] { QTest::keyClick(window.get(), Qt::Key_Escape); },
+  };
+  for (const auto& leave : leaves) {
+    Open();
+    PickTile(3);
+    PlaceAt(16, 100);
+    Item("机体碎片菜单", "清空图库")->trigger();
+    ASSERT_EQ(state->TileStore.Bank(12), ByteSet(1024, 0));
+    leave();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(state->TileStore, before->TileStore);
+    EXPECT_EQ(state->Robots, before->Robots);
+  }
 }
 
 TEST_F(FragmentWindowTest, TheOpenerTellsWhetherOkStoredTheFragment) {
