@@ -4,12 +4,13 @@
 #include <exception>
 #include <functional>
 
-#include "core/AppState.h"
-#include "core/ui/StartWindow.h"
+#include "model/AppState.h"
+#include "model/ui/StartWindow.h"
 #include "core/ui/UserSettings.h"
 #include "database/ui/DatabaseWindow.h"
 #include "mapedit/ui/MainWindow.h"
 #include "platform/ui/QtPlatform.h"
+#include "app/Shell.h"
 
 namespace zarq {
 namespace {
@@ -33,15 +34,12 @@ class Application final : public QApplication {
 
 }  // namespace
 
-int StartSubroutine() { return 0; }
-
 int ProgramStart(int argc, char** argv) {
   Application app(argc, argv);
   platform::QtPlatform desktop;
   platform::ScopedPlatform installed(desktop);
 
   std::unique_ptr<AppState> state = InitGlobals();
-  StartSubroutine();
 
   UserSettings settings;
   if (!LoadUserSettings(UserSettingsPath(), settings)) {
@@ -59,7 +57,7 @@ int ProgramStart(int argc, char** argv) {
   start.SetEnterEditor([&] {
     createDatabaseWindow();
     main = std::make_unique<MainWindow>(*state);
-    main->SetDatabaseWindow(database.get());
+    ConnectDataMenu(*main, *state, database.get());
     main->SetUserSettings(settings);
     main->show();
   });

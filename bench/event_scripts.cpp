@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"

@@ -4,7 +4,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "text/DialogueReader.h"
 #include "text/GameText.h"

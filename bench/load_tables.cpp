@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "TestImageTables.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/EventBlock.h"
 #include "rom/StageUnits.h"
 #include "rom/TableLoads.h"

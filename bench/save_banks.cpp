@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "TestImagePacking.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
 

@@ -6,7 +6,7 @@
 #include "TestImage.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "mapedit/SaveRom.h"
 #include "rom/LoadRom.h"
 

@@ -5,7 +5,7 @@
 
 #include "TestImageDialogue.h"
 #include "TestImageRecords.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "packing/AttributeTablePacker.h"
 #include "packing/NameTextPacker.h"

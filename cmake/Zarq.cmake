@@ -8,35 +8,31 @@ add_custom_target(zarq_config ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory "${ZARQ_CONFIG_SOURCE}" "${ZARQ_CONFIG_DIR}"
   COMMENT "Copying the configuration folder")
 
-# zarq_subsystem(name [DEPS lower subsystems...])
-# Builds zarq_<name> from src/<name>/*.cpp (standard library and iconv only) and,
-# when src/<name>/ui holds sources, zarq_<name>_ui from them (Qt Widgets).
-function(zarq_subsystem name)
+# zarq_library(folder [DEPS folders...])
+# Builds zarq_<folder> (slashes become underscores) from src/<folder>/*.cpp and
+# links exactly the libraries its files include; tools/check_includes.py holds
+# the code to that. Folders named ui are windows (Qt Widgets); the others are
+# logic on the standard library only.
+function(zarq_library folder)
   cmake_parse_arguments(Z "" "" "DEPS" ${ARGN})
-  file(GLOB logic_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
-  file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/ui/*.cpp
-                                         ${CMAKE_CURRENT_SOURCE_DIR}/${name}/ui/*.h)
-  if(NOT logic_sources)
-    set(logic_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  string(REPLACE "/" "_" name "zarq_${folder}")
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(zarq_${name} STATIC ${logic_sources})
-  target_include_directories(zarq_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  set_target_properties(zarq_${name} PROPERTIES AUTOMOC OFF)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  add_library(${name} STATIC ${sources} ${headers})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   foreach(dep IN LISTS Z_DEPS)
-    target_link_libraries(zarq_${name} PUBLIC zarq_${dep})
+    string(REPLACE "/" "_" dep_name "zarq_${dep}")
+    target_link_libraries(${name} PUBLIC ${dep_name})
   endforeach()
-  if(name STREQUAL "core")
-    target_link_libraries(zarq_${name} PUBLIC Iconv::Iconv)
+  if(folder MATCHES "(^|/)ui$")
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+  else()
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   endif()
-
-  if(NOT ui_sources)
-    set(ui_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  add_library(zarq_${name}_ui STATIC ${ui_sources})
-  target_link_libraries(zarq_${name}_ui PUBLIC zarq_${name} Qt6::Widgets Qt6::Network)
-  foreach(dep IN LISTS Z_DEPS)
-    target_link_libraries(zarq_${name}_ui PUBLIC zarq_${dep}_ui)
-  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZARQ_LIBRARIES ${name})
 endfunction()
 
 # zarq_tests(folder LIBS ...): one GoogleTest program from tests/<folder>/*.cpp.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/DialoguePackers.h"
 #include "text/DialogueReader.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "text/DialogueReader.h"
 #include "text/GameText.h"
 

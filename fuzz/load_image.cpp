@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/LoadRom.h"
 
 namespace {

@@ -26,6 +26,9 @@ case "$mode" in
     exec "$root/build-release/bin/zarq-editor"
     ;;
   test)
+    # Every include keeps the library order of src/CMakeLists.txt.
+    python3 "$root/tools/check_includes.py" "$root"
+
     # Tests under the address and undefined-behaviour sanitizers.
     cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARQ_SANITIZE=ON \
       -DZARQ_BUILD_BENCHMARKS=OFF

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/HexText.h"
-#include "mapedit/StageView.h"
+#include "model/StageView.h"
 
 namespace zarq {
 namespace {

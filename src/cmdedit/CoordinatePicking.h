@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "rom/StageRecord.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

@@ -1,6 +1,6 @@
 #include "cmdedit/DialogueTools.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "platform/Platform.h"

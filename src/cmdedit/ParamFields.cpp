@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "rom/NameLists.h"

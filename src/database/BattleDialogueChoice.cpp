@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 namespace {

@@ -1,6 +1,6 @@
 #include "database/DatabaseBackups.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/HexText.h"
 
 namespace zarq {

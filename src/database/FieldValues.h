@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "rom/RobotRecord.h"
+#include "model/RobotRecord.h"
 
 namespace zarq {
 

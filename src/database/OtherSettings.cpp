@@ -1,6 +1,6 @@
 #include "database/OtherSettings.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/HexText.h"
 #include "rom/BankReads.h"
 #include "rom/StageUnits.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
-#include "rom/PersonRecord.h"
+#include "model/PersonRecord.h"
 
 namespace zarq {
 

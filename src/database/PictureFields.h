@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "rom/PersonRecord.h"
-#include "rom/RobotRecord.h"
+#include "model/PersonRecord.h"
+#include "model/RobotRecord.h"
 
 namespace zarq {
 

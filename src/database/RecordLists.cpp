@@ -3,7 +3,7 @@
 #include "core/GbkCodec.h"
 #include "core/Helpers.h"
 #include "core/HexText.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "rom/PersonRecord.h"
-#include "rom/RobotRecord.h"
-#include "rom/WeaponRecord.h"
+#include "model/PersonRecord.h"
+#include "model/RobotRecord.h"
+#include "model/WeaponRecord.h"
 
 namespace zarq {
 

@@ -3,7 +3,7 @@
 #include "core/Helpers.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
-#include "mapedit/StageView.h"
+#include "model/StageView.h"
 
 namespace zarq {
 namespace {

@@ -7,8 +7,8 @@
 #include "core/Bitmap.h"
 #include "core/TileBank.h"
 #include "core/Types.h"
-#include "rom/RobotRecord.h"
-#include "rom/StageRecord.h"
+#include "model/RobotRecord.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 
 #include "core/GbkCodec.h"
 #include "core/NesColours.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "rom/EventBlock.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "rom/EventBlock.h"

@@ -7,7 +7,7 @@
 // is shown, renumbered and packed; an insertion that would push a command past
 // row 499 is refused instead of dropping it.
 #include "core/Types.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

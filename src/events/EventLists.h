@@ -2,7 +2,7 @@
 // The event editor's lists without their windows: the 500 row texts of an
 // event list, the three lists of a stage on the 关卡 page, and 粘贴.
 #include "core/Types.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

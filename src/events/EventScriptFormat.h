@@ -4,7 +4,7 @@
 // with jump operands as CPU addresses.
 #include "core/Types.h"
 #include "packing/BankPacker.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

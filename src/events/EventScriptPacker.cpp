@@ -1,6 +1,6 @@
 #include "events/EventScriptPacker.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "events/EventScriptFormat.h"
 #include "packing/BankPacker.h"
 #include "rom/Events.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Types.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

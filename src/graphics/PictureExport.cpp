@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"

@@ -4,7 +4,7 @@
 
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 #include "rom/Stages.h"
 
 namespace zarq {

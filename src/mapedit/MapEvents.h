@@ -4,7 +4,7 @@
 // FF FF FF FF that stands for a stage without any.
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Types.h"
-#include "mapedit/StageView.h"
-#include "rom/StageRecord.h"
+#include "model/StageView.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

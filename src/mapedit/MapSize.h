@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
-#include "rom/StageRecord.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

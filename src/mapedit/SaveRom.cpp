@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/WholeFile.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

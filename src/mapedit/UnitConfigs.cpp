@@ -2,7 +2,7 @@
 
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 #include "platform/Platform.h"
 
 namespace zarq {

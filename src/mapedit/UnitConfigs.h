@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AppState.h"
-#include "mapedit/StageView.h"
+#include "model/AppState.h"
+#include "model/StageView.h"
 
 namespace zarq {
 

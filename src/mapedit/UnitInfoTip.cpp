@@ -1,7 +1,7 @@
 #include "mapedit/UnitInfoTip.h"
 
 #include "core/GbkCodec.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 #include "mapedit/UnitConfigs.h"
 
 namespace zarq {

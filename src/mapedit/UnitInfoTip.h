@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "rom/Robots.h"
 #include "rom/Weapons.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/Types.h"
-#include "rom/PersonRecord.h"
-#include "rom/RobotRecord.h"
-#include "rom/WeaponRecord.h"
+#include "model/PersonRecord.h"
+#include "model/RobotRecord.h"
+#include "model/WeaponRecord.h"
 
 namespace zarq {
 

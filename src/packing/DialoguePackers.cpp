@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "packing/DialogueMarkup.h"
 #include "text/GameText.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "text/GameText.h"
 

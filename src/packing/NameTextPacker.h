@@ -4,7 +4,7 @@
 // arrays and the 32 victory texts.
 #include "core/CharCodeMap.h"
 #include "core/Types.h"
-#include "rom/PersonRecord.h"
+#include "model/PersonRecord.h"
 
 namespace zarq {
 

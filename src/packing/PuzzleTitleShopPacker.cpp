@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "packing/PuzzleEncoder.h"
 #include "packing/SpriteEncoder.h"

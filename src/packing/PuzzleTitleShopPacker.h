@@ -6,8 +6,8 @@
 // the title pictures. An item description still as loaded is written as the
 // bytes it was read from.
 #include "core/Types.h"
-#include "rom/PersonRecord.h"
-#include "rom/StageRecord.h"
+#include "model/PersonRecord.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

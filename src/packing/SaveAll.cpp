@@ -1,6 +1,6 @@
 #include "packing/SaveAll.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/HexText.h"
 #include "packing/AttributeTablePacker.h"
 #include "packing/DialoguePackers.h"

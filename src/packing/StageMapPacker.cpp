@@ -1,10 +1,10 @@
 #include "packing/StageMapPacker.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "packing/MapRle.h"
 #include "rom/Stages.h"
-#include "rom/TileAttributeTable.h"
+#include "model/TileAttributeTable.h"
 
 namespace zarq {
 namespace {

@@ -3,7 +3,7 @@
 // each stage's choice among them, the stage icon entries and the unit
 // configurations.
 #include "core/Types.h"
-#include "rom/StageRecord.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

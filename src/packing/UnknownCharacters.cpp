@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "platform/Platform.h"
 #include "text/GameText.h"

@@ -5,7 +5,7 @@
 
 #include "core/RomBank.h"
 #include "core/Types.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

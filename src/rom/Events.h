@@ -1,8 +1,8 @@
 #pragma once
 // Loading the event scripts of all seven categories and the persuasion records.
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/RomBank.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

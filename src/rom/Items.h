@@ -1,6 +1,6 @@
 #pragma once
 // Loaders of the item, growth, range-correction and experience tables.
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/TextReaders.h"
 
 namespace zarq {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/WholeFile.h"
 #include "rom/Mapper.h"
 #include "rom/Persons.h"

@@ -1,6 +1,6 @@
 #include "rom/Mapper.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"

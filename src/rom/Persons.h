@@ -5,7 +5,7 @@
 
 #include "core/TileBank.h"
 #include "core/Types.h"
-#include "rom/PersonRecord.h"
+#include "model/PersonRecord.h"
 
 namespace zarq {
 

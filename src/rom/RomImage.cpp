@@ -1,6 +1,6 @@
 #include "rom/RomImage.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/NameLists.h"
 
 namespace zarq {

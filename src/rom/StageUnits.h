@@ -1,10 +1,10 @@
 #pragma once
 // The starting units and the rosters every stage's events leave, and the
 // stage in which each robot first appears.
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/RomBank.h"
-#include "rom/EventScriptSet.h"
-#include "rom/StageUnitSlot.h"
+#include "model/EventScriptSet.h"
+#include "model/StageUnitSlot.h"
 
 namespace zarq {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/Helpers.h"
 #include "core/HexText.h"

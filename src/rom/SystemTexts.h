@@ -1,6 +1,6 @@
 #pragma once
 // Loaders of the system texts with the spirit costs, and of the victory texts.
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/TextReaders.h"
 
 namespace zarq {

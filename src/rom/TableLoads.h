@@ -1,6 +1,6 @@
 #pragma once
 // The table steps that follow the robots when an image is opened.
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/TextReaders.h"
 
 namespace zarq {

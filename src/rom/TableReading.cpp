@@ -1,6 +1,6 @@
 #include "rom/TableReading.h"
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/BankReads.h"
 
 namespace zarq {

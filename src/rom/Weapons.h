@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
-#include "rom/WeaponRecord.h"
+#include "model/WeaponRecord.h"
 
 namespace zarq {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/Helpers.h"
 #include "text/GameText.h"
 

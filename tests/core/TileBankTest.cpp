@@ -4,7 +4,7 @@
 
 #include "PrintBitmap.h"
 #include "TestImage.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/Bmp.h"
 
 using namespace zarq;

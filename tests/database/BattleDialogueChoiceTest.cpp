@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestStageState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "database/BattleDialogueChoice.h"
 

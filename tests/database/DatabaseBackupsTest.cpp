@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDatabaseState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 
 using namespace zarq;

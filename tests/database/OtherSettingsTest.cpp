@@ -3,7 +3,7 @@
 #include <map>
 
 #include "TestImagePacking.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/HexText.h"
 #include "database/OtherSettings.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "rom/EventOpcodes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EventTestLists.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 
 using namespace zarq;

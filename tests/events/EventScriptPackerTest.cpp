@@ -9,7 +9,7 @@
 #include "EventTestLists.h"
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "events/EventScriptFormat.h"
 #include "rom/EventBlock.h"
 #include "rom/Events.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/HexText.h"
-#include "rom/EventScriptSet.h"
+#include "model/EventScriptSet.h"
 
 namespace zarq {
 

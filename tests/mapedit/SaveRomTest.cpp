@@ -11,7 +11,7 @@
 #include "TestImage.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/WholeFile.h"
 #include "rom/LoadRom.h"

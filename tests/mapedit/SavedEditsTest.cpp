@@ -5,7 +5,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "mapedit/MapEvents.h"
 #include "mapedit/TileAttributes.h"
 #include "mapedit/UnitConfigs.h"

@@ -7,7 +7,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImageRecords.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 

@@ -6,7 +6,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "text/DialogueReader.h"

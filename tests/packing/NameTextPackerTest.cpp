@@ -7,7 +7,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
 #include "TestImageRecords.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "packing/AttributeTablePacker.h"
 #include "text/GameText.h"

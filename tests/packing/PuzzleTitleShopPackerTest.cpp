@@ -5,7 +5,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/PuzzleEncoder.h"
 #include "packing/SpriteEncoder.h"
 #include "rom/Stages.h"

@@ -4,7 +4,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestDatabaseState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/HexText.h"
 #include "packing/AttributeTablePacker.h"
 #include "packing/DialoguePackers.h"

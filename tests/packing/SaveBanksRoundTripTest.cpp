@@ -4,7 +4,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"

@@ -8,7 +8,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "rom/RomImage.h"
 

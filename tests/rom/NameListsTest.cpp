@@ -10,7 +10,7 @@
 #include "NonRegularFiles.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 
 using namespace zarq;

@@ -7,7 +7,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/LoadRom.h"
 
 using namespace zarq;

@@ -5,7 +5,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/NesColours.h"
 #include "rom/RomImage.h"
 

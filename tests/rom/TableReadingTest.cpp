@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 

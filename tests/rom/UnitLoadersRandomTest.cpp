@@ -5,7 +5,7 @@
 #include <random>
 
 #include "TestImageUnits.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/Robots.h"
 
 using namespace zarq;

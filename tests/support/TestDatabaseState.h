@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "TestImagePacking.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestImage.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "TestImageUnits.h"
 #include "core/Bitmap.h"
 

@@ -4,7 +4,7 @@
 
 #include "TestConfig.h"
 #include "TestImageFont.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "rom/RomImage.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/PuzzleEncoder.h"
 #include "packing/SpriteEncoder.h"
 #include "rom/LoadRom.h"

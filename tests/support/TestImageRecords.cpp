@@ -4,7 +4,7 @@
 
 #include "TestImageDialogue.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "rom/LoadRom.h"
 
 namespace zarq::test {

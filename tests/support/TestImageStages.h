@@ -19,8 +19,8 @@
 
 #include "TestImage.h"
 #include "core/Types.h"
-#include "rom/StageRecord.h"
-#include "rom/TileAttributeTable.h"
+#include "model/StageRecord.h"
+#include "model/TileAttributeTable.h"
 
 namespace zarq::test {
 

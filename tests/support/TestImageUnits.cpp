@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/MemoryFile.h"
 #include "rom/Persons.h"
 #include "rom/Robots.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 
 namespace zarq::test {

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "cmdedit/ParamFields.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 class QComboBox;
 class QGroupBox;

@@ -12,7 +12,7 @@
 #include "database/DatabaseBackups.h"
 #include "database/RecordLists.h"
 #include "database/ui/DatabaseControls.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 #include "packing/SaveAll.h"
 #include "rom/NameLists.h"
 #include "rom/ShopDialogue.h"

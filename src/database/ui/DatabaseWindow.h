@@ -15,7 +15,7 @@
 #include <array>
 #include <random>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "packing/BanksBeforePacking.h"
 
 class QAction;

@@ -10,7 +10,7 @@
 #include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DefenceDialogueWindow.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 #include "packing/DialoguePackers.h"
 #include "platform/Platform.h"
 #include "text/ui/BoxText.h"

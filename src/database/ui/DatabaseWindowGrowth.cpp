@@ -10,7 +10,7 @@
 #include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/MaxValueWindow.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 

@@ -8,7 +8,7 @@
 #include "database/TableEdits.h"
 #include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 #include "platform/Platform.h"
 #include "rom/ShopDialogue.h"
 #include "text/ui/BoxText.h"

@@ -13,7 +13,7 @@
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
-#include "core/ui/PalettePicker.h"
+#include "model/ui/PalettePicker.h"
 #include "database/PictureFields.h"
 #include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"

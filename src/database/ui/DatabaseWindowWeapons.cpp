@@ -8,7 +8,7 @@
 #include "database/RecordLists.h"
 #include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 class QComboBox;
 class QGroupBox;

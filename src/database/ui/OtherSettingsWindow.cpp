@@ -5,7 +5,7 @@
 
 #include "core/GbkCodec.h"
 #include "database/ui/ChildWindowControls.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 

@@ -3,7 +3,7 @@
 #include "core/ui/ObjectCanvas.h"
 #include "database/RobotIconChoice.h"
 #include "database/ui/ChildWindowControls.h"
-#include "mapedit/ListText.h"
+#include "core/ListText.h"
 
 namespace zarq {
 

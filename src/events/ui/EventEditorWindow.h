@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "events/EventEditing.h"
 #include "packing/BanksBeforePacking.h"
 

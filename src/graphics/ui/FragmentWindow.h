@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "graphics/SpriteAssembly.h"
 
 class QAction;

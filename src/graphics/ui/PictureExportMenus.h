@@ -3,7 +3,7 @@
 // robot or person and show their progress in the main window's 标签1; the
 // 数据库 items 导出机体 and 导出人物 export the selected record only. Each
 // asks for the export folder first; a cancelled dialog does nothing.
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 class QLabel;
 

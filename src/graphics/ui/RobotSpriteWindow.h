@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "graphics/SpriteAssembly.h"
 
 class QAction;

@@ -23,20 +23,15 @@
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
 #include "core/ui/WidgetPolicy.h"
-#include "database/ui/DatabaseWindow.h"
-#include "database/ui/OtherSettingsWindow.h"
-#include "events/ui/EventEditorWindow.h"
-#include "graphics/ui/PictureExportMenus.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/OpenRom.h"
 #include "mapedit/SaveRom.h"
-#include "mapedit/StageView.h"
+#include "model/StageView.h"
 #include "platform/Platform.h"
 #include "rom/LoadRom.h"
 #include "rom/Mapper.h"
 #include "rom/RomImage.h"
 #include "rom/Stages.h"
-#include "text/ui/TextLibraryEditor.h"
 
 namespace zarq {
 namespace {
@@ -161,11 +156,6 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   MainWindowCreate();
 }
 
-void MainWindow::SetDatabaseWindow(DatabaseWindow* database) {
-  database_ = database;
-  if (database_) database_->SetMainWindow(this);
-}
-
 void MainWindow::MainWindowCreate() { setWindowTitle(U("Zarq修改器") + FromGbk(state_.VersionText)); }
 
 QMenu* MainWindow::AddMenu(const char* name, const char* caption) {
@@ -181,8 +171,7 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* name, const char* caption)
   return item;
 }
 
-// Items without a connection here (保存, the 数据 items) are handled by the
-// windows that own their commands.
+// The 数据 items open windows of the subsystems above; the program's shell connects them.
 void MainWindow::BuildMenuBar() {
   QMenu* file = AddMenu("文件", "文件&(F)");
   connect(AddItem(file, "打开", "打开&(O)"), &QAction::triggered, this, &MainWindow::OpenRomMenu);
@@ -194,24 +183,15 @@ void MainWindow::BuildMenuBar() {
   connect(AddItem(file, "退出", "退出&(X)"), &QAction::triggered, this, &MainWindow::ExitProgram);
 
   dataMenu_ = AddMenu("数据", "数据&(A)");
-  connect(AddItem(dataMenu_, "数据库", "数据库&(D)"), &QAction::triggered, this, [this] {
-    if (database_) database_->OpenDatabaseMenu();
-  });
-  connect(AddItem(dataMenu_, "文字库", "文字库&(W)"), &QAction::triggered, this,
-          [this] { OpenTextLibraryEditor(state_, this); });
+  AddItem(dataMenu_, "数据库", "数据库&(D)");
+  AddItem(dataMenu_, "文字库", "文字库&(W)");
   dataMenu_->addSeparator();
-  connect(AddItem(dataMenu_, "剧情事件", "剧情事件&(J)"), &QAction::triggered, this, [this] {
-    if (OpenEventEditorMenu(state_, this)) RefreshMapPage();
-  });
+  AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
   dataMenu_->addSeparator();
-  connect(AddItem(dataMenu_, "导出机体", "导出机体&(P)"), &QAction::triggered, this,
-          [this] { ExportAllRobotImages(state_, loadingNote_); });
-  connect(AddItem(dataMenu_, "导出头像", "导出头像&(L)"), &QAction::triggered, this,
-          [this] { ExportAllPortraits(state_, loadingNote_); });
+  AddItem(dataMenu_, "导出机体", "导出机体&(P)");
+  AddItem(dataMenu_, "导出头像", "导出头像&(L)");
   dataMenu_->addSeparator();
-  connect(AddItem(dataMenu_, "其他", "其他&(T)"), &QAction::triggered, this, [this] {
-    if (OpenOtherSettingsWindow(state_, this)) RefreshMainView();
-  });
+  AddItem(dataMenu_, "其他", "其他&(T)");
   dataMenu_->menuAction()->setVisible(false);
 
   mapperMenu_ = AddMenu("Mapper", "Mapper&(M)");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/ui/UserSettings.h"
 #include "mapedit/MapPainting.h"
 
@@ -20,7 +20,6 @@ class QTabWidget;
 namespace zarq {
 
 class CanvasTemplate;
-class DatabaseWindow;
 class ObjectCanvas;
 class SpinControl;
 struct StageRecord;
@@ -41,8 +40,8 @@ class MainWindow : public QMainWindow {
   // "默认配置文件" beside the program.
   void SetConfigFolder(const std::string& folder) { configFolder_ = folder; }
 
-  // The window 数据 → 数据库 opens; it disables this one while shown.
-  void SetDatabaseWindow(DatabaseWindow* database);
+  // The note beside the stage list that says what is being loaded or exported.
+  QLabel* LoadingNote() const { return loadingNote_; }
 
   // 打开: the file dialog, then LoadRom.
   void OpenRomMenu();
@@ -138,7 +137,6 @@ class MainWindow : public QMainWindow {
   AppState& state_;
   UserSettings settings_;
   std::string configFolder_;
-  DatabaseWindow* database_ = nullptr;
 
   QAction* save_ = nullptr;
   QMenu* dataMenu_ = nullptr;

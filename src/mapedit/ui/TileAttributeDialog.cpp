@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "core/NesColours.h"
-#include "core/ui/PalettePicker.h"
+#include "model/ui/PalettePicker.h"
 #include "core/ui/Controls.h"
 #include "mapedit/TileAttributes.h"
 

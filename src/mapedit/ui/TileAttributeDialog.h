@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 class QCheckBox;
 class QComboBox;

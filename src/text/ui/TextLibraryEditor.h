@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 class QComboBox;
 class QLineEdit;

@@ -15,7 +15,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

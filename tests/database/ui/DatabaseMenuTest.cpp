@@ -9,9 +9,10 @@
 #include "ScriptedPlatform.h"
 #include "TestConfig.h"
 #include "TestDatabaseState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "database/ui/DatabaseWindow.h"
 #include "mapedit/ui/MainWindow.h"
+#include "app/Shell.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -40,7 +41,7 @@ TEST(DatabaseMenu, OpensTheDatabaseOverADisabledMainWindowAndComesBack) {
   DatabaseWindow database(*state);
   MainWindow main(*state);
   main.SetConfigFolder(config);
-  main.SetDatabaseWindow(&database);
+  ConnectDataMenu(main, *state, &database);
   main.show();
   s.ui.openFileNames.push_back(path);
   Item(&main, "打开")->trigger();
@@ -65,6 +66,7 @@ TEST(DatabaseMenu, WithoutADatabaseWindowTheItemDoesNothing) {
   ScriptedScope s;
   auto state = InitGlobals();
   MainWindow main(*state);
+  ConnectDataMenu(main, *state);
   Item(&main, "数据库")->trigger();
   EXPECT_TRUE(main.isEnabled());
 }

@@ -20,7 +20,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestDatabaseState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/DatabaseWindow.h"

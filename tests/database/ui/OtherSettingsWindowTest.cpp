@@ -20,6 +20,7 @@
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/OtherSettingsWindow.h"
 #include "mapedit/ui/MainWindow.h"
+#include "app/Shell.h"
 
 using namespace zarq;
 
@@ -241,6 +242,7 @@ struct OtherSettingsMenuTest : ::testing::Test {
     const std::string config = (dir / "默认配置文件").string();
     test::WriteTestConfig(config);
     main = std::make_unique<MainWindow>(*state);
+    ConnectDataMenu(*main, *state);
     main->SetConfigFolder(config);
     const std::string path = (dir / "game.nes").string();
     SettingsImage().WriteFile(path);

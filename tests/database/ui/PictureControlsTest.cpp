@@ -12,7 +12,7 @@
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "core/ui/ObjectCanvas.h"
-#include "core/ui/PalettePicker.h"
+#include "model/ui/PalettePicker.h"
 
 using namespace zarq;
 using namespace zarq::test;

@@ -9,6 +9,7 @@
 #include "TestImageDialogue.h"
 #include "TestImagePacking.h"
 #include "mapedit/ui/MainWindow.h"
+#include "app/Shell.h"
 
 using namespace zarq;
 using test::U;
@@ -33,6 +34,7 @@ struct EventEditorRoundTrip : ::testing::Test {
     font.WriteFontMap(config);
     state->VersionText = "V2.1";
     main = std::make_unique<MainWindow>(*state);
+    ConnectDataMenu(*main, *state);
     main->SetConfigFolder(config);
     main->LoadRom(path);
   }

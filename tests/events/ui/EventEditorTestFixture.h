@@ -21,7 +21,7 @@
 #include "../EventTestLists.h"
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "events/ui/EventEditorWindow.h"
 

@@ -17,6 +17,7 @@
 #include "graphics/ui/PictureExportMenus.h"
 #include "graphics/ui/PictureUploads.h"
 #include "mapedit/ui/MainWindow.h"
+#include "app/Shell.h"
 
 using namespace zarq;
 using test::StoredTile;
@@ -56,6 +57,7 @@ struct PictureMenusTest : ::testing::Test {
 
 TEST_F(PictureMenusTest, TheMainMenuExportsEveryRobotAndShowsItsProgress) {
   MainWindow main(*state);
+  ConnectDataMenu(main, *state);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   QLabel* note = main.findChild<QLabel*>(U("标签1"));
@@ -79,6 +81,7 @@ TEST_F(PictureMenusTest, TheMainMenuExportsEveryRobotAndShowsItsProgress) {
 
 TEST_F(PictureMenusTest, TheMainMenuExportsEveryPortrait) {
   MainWindow main(*state);
+  ConnectDataMenu(main, *state);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   QLabel* note = main.findChild<QLabel*>(U("标签1"));
@@ -96,6 +99,7 @@ TEST_F(PictureMenusTest, TheMainMenuExportsEveryPortrait) {
 
 TEST_F(PictureMenusTest, ACancelledExportDoesNothing) {
   MainWindow main(*state);
+  ConnectDataMenu(main, *state);
   main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
   QLabel* note = main.findChild<QLabel*>(U("标签1"));

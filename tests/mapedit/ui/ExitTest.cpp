@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "ScriptedPlatform.h"
-#include "core/AppState.h"
-#include "core/ui/StartWindow.h"
+#include "model/AppState.h"
+#include "model/ui/StartWindow.h"
 #include "mapedit/ui/MainWindow.h"
 
 using namespace zarq;

@@ -17,11 +17,12 @@
 #include "TestDatabaseState.h"
 #include "TestImagePacking.h"
 #include "core/GbkCodec.h"
-#include "core/ui/StartWindow.h"
+#include "model/ui/StartWindow.h"
 #include "core/ui/UserSettings.h"
 #include "database/ui/DatabaseWindow.h"
 #include "graphics/FragmentAssembly.h"
 #include "mapedit/SaveRom.h"
+#include "app/Shell.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -92,7 +93,7 @@ struct MainRoads : ::testing::Test {
     start.SetEnterEditor([this] {
       database = std::make_unique<DatabaseWindow>(*state);
       main = std::make_unique<MainWindow>(*state);
-      main->SetDatabaseWindow(database.get());
+      ConnectDataMenu(*main, *state, database.get());
       main->SetConfigFolder(config);
       main->show();
     });

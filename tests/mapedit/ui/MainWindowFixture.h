@@ -15,7 +15,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/ui/ObjectCanvas.h"
 #include "mapedit/ui/MainWindow.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "ScriptedPlatform.h"
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "mapedit/ui/MainWindow.h"
 
 using namespace zarq;

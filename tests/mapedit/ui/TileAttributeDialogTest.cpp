@@ -15,7 +15,7 @@
 #include "TestImage.h"
 #include "TestImageStages.h"
 #include "core/NesColours.h"
-#include "core/ui/PalettePicker.h"
+#include "model/ui/PalettePicker.h"
 #include "mapedit/TileAttributes.h"
 #include "rom/LoadRom.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
-#include "rom/StageUnitSlot.h"
+#include "model/StageUnitSlot.h"
 
 namespace zarq {
 

@@ -1,8 +1,8 @@
-#include "mapedit/StageView.h"
+#include "model/StageView.h"
 
 #include <gtest/gtest.h>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 
 using namespace zarq;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Types.h"
-#include "rom/StageRecord.h"
+#include "model/StageRecord.h"
 
 namespace zarq {
 

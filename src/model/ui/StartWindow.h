@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/ui/UserSettings.h"
 
 class QPushButton;

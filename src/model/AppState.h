@@ -10,14 +10,14 @@
 #include "core/TextSource.h"
 #include "core/TileBank.h"
 #include "core/Types.h"
-#include "rom/EventScriptSet.h"
-#include "rom/ItemRecord.h"
-#include "rom/PersonRecord.h"
-#include "rom/RobotRecord.h"
-#include "rom/StageRecord.h"
-#include "rom/TileAttributeTable.h"
-#include "rom/WeaponRecord.h"
-#include "text/DialogueSet.h"
+#include "model/EventScriptSet.h"
+#include "model/ItemRecord.h"
+#include "model/PersonRecord.h"
+#include "model/RobotRecord.h"
+#include "model/StageRecord.h"
+#include "model/TileAttributeTable.h"
+#include "model/WeaponRecord.h"
+#include "model/DialogueSet.h"
 
 namespace zarq {
 

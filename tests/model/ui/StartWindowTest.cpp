@@ -1,4 +1,4 @@
-#include "core/ui/StartWindow.h"
+#include "model/ui/StartWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/ui/PalettePicker.h"
+#include "model/ui/PalettePicker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "mapedit/StageView.h"
+#include "model/StageView.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "core/AppState.h"
+#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 

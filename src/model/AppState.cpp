@@ -1,4 +1,4 @@
-#include "core/AppState.h"
+#include "model/AppState.h"
 
 namespace zarq {
 
