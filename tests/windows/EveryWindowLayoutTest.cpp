@@ -1,13 +1,15 @@
 // Every window of the program on a loaded synthetic image, each tab page and
-// each layout of the command parameter dialog: no control outside its parent,
-// none covering another, every text with room. A picture of each is written
-// to the build folder's "window-pictures" for a person to look at.
+// each layout of the command parameter dialog: no control outside its parent
+// or on its group's frame line, none covering another, every text with room
+// and every row on one line. A picture of each is written to the build
+// folder's "window-pictures" for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 #include <QDir>
+#include <QMenu>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -15,10 +17,10 @@
 
 #include "LayoutCheck.h"
 #include "ScriptedPlatform.h"
-#include "TestConfig.h"
 #include "TestDatabaseState.h"
 #include "TestImage.h"
 #include "TestImageDialogue.h"
+#include "TestImageStages.h"
 #include "cmdedit/ParamPages.h"
 #include "cmdedit/ui/CommandChooser.h"
 #include "cmdedit/ui/CommandParamDialog.h"
@@ -98,7 +100,8 @@ QString PictureFolder() {
 TestImage ImageWithLineBreaks() {
   TestImage image = MakeDatabaseImage();
   constexpr std::uint8_t kBreak = 0xF2;
-  PutStoryBlock(image, kStoryPlaces[0], 0x9800, {{0x80, kBreak, 0x81}, {0x82, 0x83}, {0x84, kBreak, 0x85, kBreak, 0x86}});
+  PutStoryBlock(image, kStoryPlaces[0], 0x9800,
+                {{0x80, kBreak, 0x81}, {0x82, 0x83}, {0x84, kBreak, 0x85, kBreak, 0x86}});
   std::vector<ByteSet> system;
   for (int k = 0; k < 20; ++k) system.push_back({static_cast<std::uint8_t>(0x80 + k), kBreak, 0x81});
   PutStoryBlock(image, kSystemPlace, 0x8100, system);
@@ -129,7 +132,7 @@ struct EveryWindow : ::testing::Test {
   }
 
   // Checks what `window` shows now and writes its picture as `picture`.png.
-  void LookAt(QWidget* window, const QString& picture) {
+  void Check(QWidget* window, const QString& picture) {
     window->show();
     QCoreApplication::processEvents();
     const QString path = PictureFolder() + "/" + picture + ".png";
@@ -141,15 +144,24 @@ struct EveryWindow : ::testing::Test {
     }
   }
 
+  // Brings the pages that hold `w` to the front.
+  static void Reveal(QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+      auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+      if (auto* tab = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr) tab->setCurrentWidget(w);
+    }
+  }
+
   // Every page of every tab control of `window`, one after the other.
-  void LookAtPages(QWidget* window, const QString& picture) {
+  void LookAt(QWidget* window, const QString& picture) {
     const QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
-    LookAt(window, picture);
+    Check(window, picture);
     for (QTabWidget* tab : tabs) {
+      Reveal(tab);
       const int shown = tab->currentIndex();
       for (int i = 0; i < tab->count(); ++i) {
         tab->setCurrentIndex(i);
-        LookAt(window, picture + "-" + tab->objectName() + "-" + tab->widget(i)->objectName());
+        Check(window, picture + "-" + tab->objectName() + "-" + tab->widget(i)->objectName());
       }
       tab->setCurrentIndex(shown);
     }
@@ -162,7 +174,7 @@ TEST_F(EveryWindow, StartWindow) {
 }
 
 TEST_F(EveryWindow, MainWindowAndItsDialogs) {
-  LookAtPages(main.get(), "main");
+  LookAt(main.get(), "main");
   for (int tileSet = 0; tileSet < 4; ++tileSet) {
     state->SelectedMapTile = 1;
     TileAttributeDialog tiles(*state, tileSet, main.get());
@@ -197,7 +209,7 @@ TEST_F(EveryWindow, DatabaseAndItsDialogs) {
   DatabaseWindow db(*state);
   db.SetMainWindow(main.get());
   db.OpenDatabaseMenu();
-  LookAtPages(&db, "database");
+  LookAt(&db, "database");
   for (std::uint8_t kind = 0; kind <= 2; ++kind) {
     state->BattleDialogueKind = kind;
     AttackDialogueWindow attack(*state, 1, &db);
@@ -233,7 +245,7 @@ TEST_F(EveryWindow, DatabaseAndItsDialogs) {
 TEST_F(EveryWindow, EventEditorAndItsDialogs) {
   LoadTexts16(*state);
   EventEditorWindow editor(*state, main.get());
-  LookAtPages(&editor, "event-editor");
+  LookAt(&editor, "event-editor");
   {
     TitlePuzzleWindow title(*state, 1, &editor);
     LookAt(&title, "title-puzzle");

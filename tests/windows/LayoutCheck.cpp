@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,11 +42,14 @@ int LinesWidth(const QFontMetrics& fm, const QString& text) {
 
 struct Faults {
   std::vector<LayoutFault>& out;
-  void Add(LayoutFaultKind kind, const QWidget* w, const QString& detail) { out.push_back({kind, w->objectName(), detail}); }
+  void Add(LayoutFaultKind kind, const QWidget* w, const QString& detail) {
+    out.push_back({kind, w->objectName(), detail});
+  }
   // `needed` pixels of text in `room`.
   void Fit(const QWidget* w, const QString& text, int needed, int room) {
     if (needed > room)
-      Add(LayoutFaultKind::TextCut, w, "\"" + text + "\" needs " + QString::number(needed) + " of " + QString::number(room));
+      Add(LayoutFaultKind::TextCut, w,
+          "\"" + text + "\" needs " + QString::number(needed) + " of " + QString::number(room));
   }
 };
 
@@ -63,7 +67,8 @@ void CheckLabel(const QLabel* label, Faults& f) {
     const int needed = label->heightForWidth(label->width());
     if (needed > label->height())
       f.Add(LayoutFaultKind::TextCut, label,
-            "\"" + text + "\" wraps to a height of " + QString::number(needed) + " of " + QString::number(label->height()));
+            "\"" + text + "\" wraps to a height of " + QString::number(needed) + " of " +
+                QString::number(label->height()));
     return;
   }
   const QSize needed = fm.size(0, text);
@@ -149,7 +154,8 @@ void CheckRows(const QWidget* w, Faults& f) {
       for (int c = 0; c < tree->columnCount(); ++c)
         if (HasBreak(tree->topLevelItem(i)->text(c)))
           f.Add(LayoutFaultKind::LineBreak, w,
-                "row " + QString::number(i) + " column " + QString::number(c) + " \"" + tree->topLevelItem(i)->text(c) + "\"");
+                "row " + QString::number(i) + " column " + QString::number(c) + " \"" +
+                    tree->topLevelItem(i)->text(c) + "\"");
   }
 }
 
@@ -186,13 +192,13 @@ void CheckChildren(const QWidget* parent, const QWidget* window, Faults& f) {
   VisibleChildren(parent, window, children);
   for (const QWidget* w : children) {
     // A page of a tab control lies inside the page stack that Qt sizes.
-    const QWidget* frame = w->parentWidget();
-    const QRect box = RectIn(w, frame);
-    if (!frame->rect().contains(box))
+    const QWidget* holder = w->parentWidget();
+    const QRect box = w->geometry();
+    if (!holder->rect().contains(box))
       f.Add(LayoutFaultKind::Outside, w,
             "at " + QString::number(box.x()) + "," + QString::number(box.y()) + " " + Size(box.width(), box.height()) +
-                " in " + frame->objectName() + " of " + Size(frame->width(), frame->height()));
-    if (const auto* group = qobject_cast<const QGroupBox*>(frame)) {
+                " in " + holder->objectName() + " of " + Size(holder->width(), holder->height()));
+    if (const auto* group = qobject_cast<const QGroupBox*>(holder)) {
       const int line = FrameLine(group);
       if (box.top() <= line)
         f.Add(LayoutFaultKind::OnFrame, w,

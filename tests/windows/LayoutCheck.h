@@ -9,7 +9,13 @@ class QWidget;
 
 namespace zarq::test {
 
-enum class LayoutFaultKind { Outside, OnFrame, Overlap, TextCut, LineBreak };
+enum class LayoutFaultKind {
+  Outside,    // not wholly inside its parent
+  OnFrame,    // reaches up onto the top line of its group box's frame
+  Overlap,    // covers a visible sibling
+  TextCut,    // its text (or a combo's longest item) is wider or higher than the room the style leaves it
+  LineBreak,  // a list row or combo item holds a line break
+};
 
 struct LayoutFault {
   LayoutFaultKind kind;

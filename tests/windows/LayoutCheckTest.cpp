@@ -94,7 +94,8 @@ TEST_F(Window, AGroupBoxMayFrameSiblingsButNotCutItsChildren) {
   Put(group, "编辑框2", {150, 60, 60, 24}, new QLineEdit);           // 10 pixels past the right edge
   Put(group, "编辑框3", {8, 16, 40, 24}, new QLineEdit);             // over the frame's top line
   Show();
-  EXPECT_EQ(Faults(window), (QStringList{Fault(LayoutFaultKind::Outside, "编辑框2"), Fault(LayoutFaultKind::OnFrame, "编辑框3")}));
+  EXPECT_EQ(Faults(window),
+            (QStringList{Fault(LayoutFaultKind::Outside, "编辑框2"), Fault(LayoutFaultKind::OnFrame, "编辑框3")}));
 }
 
 TEST_F(Window, TextWiderThanItsControlIsCut) {
@@ -107,7 +108,8 @@ TEST_F(Window, TextWiderThanItsControlIsCut) {
   Put(&window, "标签3", {100, 8, 120, 20}, new QLabel(U("地图宽度：")));  // room enough
   Show();
   EXPECT_EQ(Faults(window), (QStringList{Fault(LayoutFaultKind::TextCut, "标签1"), Fault(LayoutFaultKind::TextCut, "按钮1"),
-                                         Fault(LayoutFaultKind::TextCut, "组合框1"), Fault(LayoutFaultKind::TextCut, "标签2")}));
+                                         Fault(LayoutFaultKind::TextCut, "组合框1"),
+                                         Fault(LayoutFaultKind::TextCut, "标签2")}));
 }
 
 TEST_F(Window, ARowWithALineBreakIsReported) {
@@ -116,7 +118,8 @@ TEST_F(Window, ARowWithALineBreakIsReported) {
   auto* combo = Put(&window, "组合框1", {8, 100, 200, 20}, new QComboBox);
   combo->addItems({U("甲\\\n乙")});
   Show();
-  EXPECT_EQ(Faults(window), (QStringList{Fault(LayoutFaultKind::LineBreak, "列表框1"), Fault(LayoutFaultKind::LineBreak, "组合框1")}));
+  EXPECT_EQ(Faults(window),
+            (QStringList{Fault(LayoutFaultKind::LineBreak, "列表框1"), Fault(LayoutFaultKind::LineBreak, "组合框1")}));
 }
 
 TEST(LayoutCheckOfAWindow, SeesTwoControlsOfARealWindowMadeToOverlap) {

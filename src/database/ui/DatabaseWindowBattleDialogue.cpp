@@ -42,7 +42,9 @@ std::pair<std::uint8_t, int> ShownEntry(const ByteSet& slot, std::uint8_t kind) 
   return {RecordByte(slot, 1), RecordByte(slot, 2)};
 }
 
-QString NumberedRow(int n, const GbkText& text) { return QString::fromStdString(ThreeDigits(n)) + U("：") + OneLineText(ToBoxText(text)); }
+QString NumberedRow(int n, const GbkText& text) {
+  return QString::fromStdString(ThreeDigits(n)) + U("：") + OneLineText(ToBoxText(text));
+}
 
 }  // namespace
 
