@@ -3,6 +3,7 @@
 // or on its group's frame line, none covering another, every text with room
 // and every row on one line. A picture of each is written to the build
 // folder's "window-pictures" for a person to look at.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -71,7 +72,7 @@ const Allowed kAllowed[] = {
     // This style draws a group's frame line 18 pixels down, below its title;
     // the definitions place these controls at 16 or 18, where the line was.
     {"主窗口", "列表框_关卡选择", kOnFrame, "the stage list at 8, 16 in 分组框3"},
-    {"主窗口", "组合框1", kOnFrame, "the first icon bank combo at 80, 16 in 分组框4"},
+    {"主窗口", "组合框1", kOnFrame, "the first icon bank combo at 84, 16 in 分组框4"},
     {"地图属性编辑", "透明标签1", kOnFrame, "the label \"颜色表：\" at 16, 16 in 分组框2"},
     {"地图属性编辑", "透明标签2", kOnFrame, "the label \"防御补正：\" at 112, 16 in 分组框2"},
     {"配置设置", "组合框_编号", kOnFrame, "the member combo at 8, 18 in 分组框3"},
@@ -137,6 +138,11 @@ struct EveryWindow : ::testing::Test {
     QCoreApplication::processEvents();
     const QString path = PictureFolder() + "/" + picture + ".png";
     EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    ReportFaults(window, picture);
+  }
+
+  // One failure for each fault not listed in kAllowed, each fault once.
+  void ReportFaults(const QWidget* window, const QString& picture) {
     for (const LayoutFault& fault : CheckLayout(window)) {
       if (IsAllowed(window->objectName(), fault)) continue;
       const QString text = window->objectName() + " / " + Describe(fault);
@@ -167,6 +173,21 @@ struct EveryWindow : ::testing::Test {
     }
   }
 };
+
+// The check above fails on a window whose controls overlap: here 按钮12 of
+// the robot page as wide as it once was, reaching over 按钮2.
+TEST_F(EveryWindow, FailsWhenTwoControlsOfAWindowOverlap) {
+  DatabaseWindow db(*state);
+  db.SetMainWindow(main.get());
+  db.OpenDatabaseMenu();
+  db.show();
+  QCoreApplication::processEvents();
+  ReportFaults(&db, "database");
+  ASSERT_FALSE(HasFailure());
+  QWidget* changeIcon = db.findChild<QWidget*>(U("按钮12"));
+  changeIcon->resize(88, changeIcon->height());
+  EXPECT_NONFATAL_FAILURE(ReportFaults(&db, "database"), "按钮2: overlaps, covers 按钮12 by 16x20");
+}
 
 TEST_F(EveryWindow, StartWindow) {
   StartWindow start(*state, UserSettings{});
