@@ -84,9 +84,10 @@ SaveRomResult SaveRom(AppState& state, const std::vector<SavePacker>& packers) {
     Array1<GbkText> names = list.names;
     names.resize(list.count);
     const std::filesystem::path file = ConfigFolder(state) / std::filesystem::u8path(list.file);
-    if (WriteConfigNameList(file, names)) continue;
+    std::string reason;
+    if (WriteConfigNameList(file, names, &reason)) continue;
     result.nameListsWritten = false;
-    Report("无法写入名称列表文件：" + Utf8Path(file));
+    Report("无法写入名称列表文件：" + Utf8Path(file) + "\r\n原因：" + reason);
   }
   return result;
 }

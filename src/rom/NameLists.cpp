@@ -51,13 +51,15 @@ Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file) {
   return {};
 }
 
-bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names) {
+bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names, std::string* reason) {
   ByteSet content;
   for (const GbkText& name : names) {
     content.insert(content.end(), name.begin(), name.end());
     content.insert(content.end(), {'\r', '\n'});
   }
-  return !ReplaceFileContents(file, content, MissingFile::Create);
+  const std::optional<std::string> failure = ReplaceFileContents(file, content, MissingFile::Create);
+  if (failure && reason) *reason = *failure;
+  return !failure;
 }
 
 void ApplyNameListLines(Array1<GbkText>& list, const Array1<GbkText>& lines) {

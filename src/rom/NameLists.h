@@ -31,8 +31,10 @@ constexpr std::size_t kMaxNameListFileSize = std::size_t{1} << 20;
 // too large) has none either and is reported by name.
 Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file);
 // Every name followed by CR LF, as the file's whole new contents (created when
-// missing). A failed write keeps the old file; false then.
-bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names);
+// missing). A failed write keeps the old file; false then, with the reason
+// (UTF-8) in `reason` when given.
+bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names,
+                         std::string* reason = nullptr);
 
 // Element i := line i while both exist; the rest of the list keeps its names.
 void ApplyNameListLines(Array1<GbkText>& list, const Array1<GbkText>& lines);

@@ -410,7 +410,10 @@ TEST_F(SaveRomFixture, UnwritableNameListsAreReportedByName) {
   EXPECT_FALSE(result.nameListsWritten);
   ASSERT_EQ(ui.ui.messages.size(), 4u);
   const char* files[] = {kStageTitlesFile, kOwnActionNamesFile, kEnemyActionNamesFile, kMapEventNamesFile};
-  for (int i = 0; i < 4; ++i) EXPECT_NE(ui.ui.messages[i].text.find(files[i]), std::string::npos) << files[i];
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NE(ui.ui.messages[i].text.find(files[i]), std::string::npos) << files[i];
+    EXPECT_NE(ui.ui.messages[i].text.find("\r\n原因："), std::string::npos) << ui.ui.messages[i].text;
+  }
 }
 
 TEST_F(SaveRomFixture, NothingOpenSavesNothing) {
