@@ -363,3 +363,34 @@ TEST_F(OtherPages, CancelPutsTheTablesBack) {
   Open();
   for (int g = 1; g <= state->Growth.size(); ++g) EXPECT_EQ(state->GrowthTexts[g], before.GrowthTexts[g]);
 }
+
+// Only a spirit command whose name SystemTexts holds is edited.
+TEST_F(OtherPages, ASpiritNameBeyondTheSystemTextsIsRefused) {
+  state->SystemTexts.resize(20);  // names of commands 0-3 only
+  Open();
+  const Array1<GbkText> texts = state->SystemTexts;
+  const ByteSet costs = state->SpiritCosts;
+  for (int command : {4, 5, 18}) {
+    s.ui.messages.clear();
+    WhenModal([](QDialog* dialog) { Press(dialog, "按钮1"); });
+    DoubleClickSpirit(command);
+    EXPECT_TRUE(modalName.isEmpty()) << command;
+    ASSERT_EQ(s.ui.messages.size(), 1u) << command;
+    EXPECT_EQ(s.ui.messages[0].text, "不支持此项修改！");
+    EXPECT_EQ(state->SystemTexts, texts) << command;
+    EXPECT_EQ(state->SpiritCosts, costs) << command;
+    QApplication::processEvents();  // the timer that found no dialog
+  }
+  s.ui.messages.clear();
+  WhenModal([](QDialog* dialog) {
+    In<QLineEdit>(dialog, "编辑框1")->setText(U("友情"));
+    In<QLineEdit>(dialog, "编辑框2")->setText("12");
+    Press(dialog, "按钮1");
+  });
+  DoubleClickSpirit(3);  // text 20, the last there is
+  EXPECT_EQ(modalName, U("精神修改"));
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->SystemTexts.size(), 20);
+  EXPECT_EQ(state->SystemTexts[20], Gbk("友情"));
+  EXPECT_EQ(state->SpiritCosts[3], 12);
+}
