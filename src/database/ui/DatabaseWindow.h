@@ -176,6 +176,8 @@ class DatabaseWindow : public QWidget {
   void ExperienceEdited();
   void RewriteExperienceRows();
   ItemRecord* SelectedItem();
+  // The record of the shop row chosen in 列表框_商店, or null.
+  ByteSet* SelectedShop();
   void WeaponNameEdited();
   void DistanceHitEdited();
   void Search(SearchDirection direction);
@@ -185,6 +187,9 @@ class DatabaseWindow : public QWidget {
   QWidget* main_ = nullptr;
   int pageTop_ = 0;
   BanksBeforePacking banksBeforePacking_;
+  // True while a record is being shown: the boxes' change handlers then
+  // store nothing, so a value a box cannot show stays as it is.
+  bool showingRecord_ = false;
 
   QTabWidget* tab_ = nullptr;
   std::array<QWidget*, 6> pages_{};

@@ -3,6 +3,7 @@
 // of the file moves.
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "EventEditorTestFixture.h"
@@ -10,6 +11,7 @@
 #include "TestImagePacking.h"
 #include "mapedit/ui/MainWindow.h"
 #include "app/Shell.h"
+#include "rom/EventBlock.h"
 
 using namespace zarq;
 using test::U;
@@ -24,8 +26,8 @@ struct EventEditorRoundTrip : ::testing::Test {
   std::unique_ptr<AppState> state = InitGlobals();
   std::unique_ptr<MainWindow> main;
 
-  EventEditorRoundTrip() {
-    test::TestImage image = test::MakeFullImage(test::FullImageSpec::Standard(4));
+  explicit EventEditorRoundTrip(const test::FullImageSpec& spec = test::FullImageSpec::Standard(4)) {
+    test::TestImage image = test::MakeFullImage(spec);
     test::PutDialogues(image, test::SampleDialogues());
     const test::TestFont font = test::SampleFont();
     font.ApplyTo(image);
@@ -85,7 +87,54 @@ std::vector<std::size_t> Differences(const ByteSet& a, const ByteSet& b) {
   return out;
 }
 
+// Own action 1 holds a branch to address 0000 and a jump to 1234, neither a
+// line of the list: both are read with their image operands kept.
+const ByteSet kRawJumpBlock = {0x03, 0x01, 0x57, 0x00, 0x00, 0x5C, 0x05, 0x55, 0x34, 0x12};
+
+test::FullImageSpec RawJumpSpec() {
+  test::FullImageSpec spec = test::FullImageSpec::Standard(4);
+  spec.tables.Events[3][0] = {{0x03, 0x01}, {0x57, 0x00, 0x00, kRawJumpMark}, {0x5C, 0x05}, {0x55, 0x34, 0x12, kRawJumpMark}};
+  return spec;
+}
+
+struct RawJumpRoundTrip : EventEditorRoundTrip {
+  RawJumpRoundTrip() : EventEditorRoundTrip(RawJumpSpec()) {}
+};
+
+bool Holds(const ByteSet& file, const ByteSet& block) {
+  return std::search(file.begin(), file.end(), block.begin(), block.end()) != file.end();
+}
+
 }  // namespace
+
+TEST_F(RawJumpRoundTrip, EditAndConfirmKeepJumpsToAddressesByteForByte) {
+  const EventLines read = state->EventScripts.OwnActionEvents[1];
+  ASSERT_EQ(read[2], (ByteSet{0x57, 0x00, 0x00, kRawJumpMark}));
+  ASSERT_EQ(read[4], (ByteSet{0x55, 0x34, 0x12, kRawJumpMark}));
+  WithEditor([](test::EditorControls&) {});
+  const ByteSet packed = SaveAndRead();
+  ASSERT_TRUE(Holds(packed, kRawJumpBlock));
+
+  WithEditor([&](test::EditorControls& e) {
+    e.List("列表框_我方行动")->setCurrentRow(0);
+    for (int row : {1, 3}) {
+      QTimer::singleShot(0, [row] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog && dialog->objectName() == U("CommandParamDialog")) << row;
+        // No row of the list is the target.
+        EXPECT_EQ(dialog->findChild<QComboBox*>(U("组合框1"))->currentIndex(), -1) << row;
+        dialog->findChild<QPushButton*>(U("按钮_确定"))->click();
+      });
+      e.Choose("列表框_我方行动事件", row, "编辑");
+    }
+    EXPECT_EQ(state->EventScripts.OwnActionEvents[1], read);
+  });
+  EXPECT_EQ(state->EventScripts.OwnActionEvents[1], read);
+  const ByteSet saved = SaveAndRead();
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_TRUE(Holds(saved, kRawJumpBlock));
+  EXPECT_EQ(saved, packed);
+}
 
 TEST_F(EventEditorRoundTrip, APastedLineIsThereAfterSavingAndOpeningAndNothingElseChanged) {
   // First the editor's own layout of the banks, without an edit.
