@@ -6,7 +6,6 @@
 #include "core/GbkCodec.h"
 #include "database/ui/ChildWindowControls.h"
 #include "core/ListText.h"
-#include "core/ListText.h"
 #include "platform/Platform.h"
 
 namespace zarq {
