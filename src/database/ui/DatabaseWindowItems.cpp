@@ -81,8 +81,8 @@ void DatabaseWindow::BuildShops(QGroupBox* group) {
     const std::string caption = k == 0                    ? std::string("进入商店对话：")
                                 : k == kClerkDialogues - 1 ? std::string("离开商店对话：")
                                                            : "店员对话" + std::to_string(k + 1) + "：";
-    AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 18 + 42 * k, 240, 16});
-    clerkDialogues_[k] = dbui::Named(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 34 + 42 * k, 240, 24});
+    AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 20 + 42 * k, 240, 16});
+    clerkDialogues_[k] = dbui::Named(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 36 + 42 * k, 240, 24});
     clerkDialogues_[k]->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(clerkDialogues_[k], &QPlainTextEdit::textChanged, this, [this, k] { ClerkDialogueEdited(k + 1); });
   }
@@ -135,7 +135,7 @@ void DatabaseWindow::ItemDescriptionEdited() {
       itemDescription_->toPlainText() == MultiLineFromGbk(item->Description))
     return;
   item->Description = *text;
-  itemTable_->currentItem()->setText(2, ToBoxText(*text));
+  itemTable_->currentItem()->setText(2, OneLineText(ToBoxText(*text)));
 }
 
 ByteSet* DatabaseWindow::SelectedShop() {

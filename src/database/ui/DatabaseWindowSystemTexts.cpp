@@ -36,7 +36,7 @@ void DatabaseWindow::BuildSystemTexts(QGroupBox* group) {
 void DatabaseWindow::SetSystemDialogueRow(int m) {
   const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
   if (!texts.has(m + 1)) return;
-  const QString row = ToBoxText(SystemDialogueRowText(m, texts[m + 1]));
+  const QString row = OneLineText(ToBoxText(SystemDialogueRowText(m, texts[m + 1])));
   if (QListWidgetItem* item = systemDialogueList_->item(m)) item->setText(row);
   if (m < systemDialogueCombo_->count()) systemDialogueCombo_->setItemText(m, row);
 }

@@ -304,6 +304,18 @@ TEST_F(CommandParamDialogTest, DialogueCommandsBrowseTheStoryTexts) {
   EXPECT_EQ(Confirm(), Hex("C2 01 06 04"));
 }
 
+TEST_F(CommandParamDialogTest, AStoredTextThatBreaksItsLinesIsOneItemAndKeepsItsBytes) {
+  const GbkText stored = Gbk("【002甲：\\\r\n乙】\r\n");
+  state->DialogueStore.StoryDialogues[1][2] = stored;
+  for (int opcode : {0x40, 0x44, 0xC2}) {
+    OpenNew(opcode);
+    EXPECT_EQ(Combo("组合框_对话编号")->itemText(1), U("001：【002甲：\\乙】")) << opcode;
+    Combo("组合框_对话编号")->setCurrentIndex(1);
+    EXPECT_EQ(TextBox()->toPlainText(), U("【002甲：\\\n乙】\n")) << opcode;
+    EXPECT_EQ(state->DialogueStore.StoryDialogues[1][2], stored) << opcode;
+  }
+}
+
 TEST_F(CommandParamDialogTest, EditingATextReachesTheStoreAndCancelPutsItBack) {
   OpenNew(0x43);
   EXPECT_EQ(dialog->windowTitle(), U("文字窗口"));
@@ -314,11 +326,14 @@ TEST_F(CommandParamDialogTest, EditingATextReachesTheStoreAndCancelPutsItBack) {
   QTest::keyClicks(TextBox(), "ab");
   EXPECT_EQ(Store(1, 3), "ab");
   EXPECT_EQ(Combo("组合框_对话编号")->itemText(2), U("002：ab"));
-  TextBox()->setPlainText(U("两行\n文字"));
-  EXPECT_EQ(Store(1, 3), "两行\r\n文字");
+  TextBox()->setPlainText(U("两行\\\n文字"));
+  EXPECT_EQ(Store(1, 3), "两行\\\r\n文字");
+  // The combo shows a text on one line, its break as the marker alone.
+  EXPECT_EQ(Combo("组合框_对话编号")->itemText(2), U("002：两行\\文字"));
   Combo("组合框_对话编号")->setCurrentIndex(0);
   Combo("组合框_对话编号")->setCurrentIndex(2);
-  EXPECT_EQ(TextBox()->toPlainText(), U("两行\n文字"));
+  EXPECT_EQ(TextBox()->toPlainText(), U("两行\\\n文字"));
+  EXPECT_EQ(Combo("组合框_对话编号")->itemText(2), U("002：两行\\文字"));
   Click("按钮_取消");
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(dialog->Command(), std::nullopt);

@@ -117,9 +117,25 @@ TEST_F(OtherPages, ItemFieldsAndTheirRow) {
   EXPECT_EQ(state->Items[5].Name, Gbk("新药"));
   EXPECT_EQ(TableRow("超级列表框_道具", 4)[0], U("05：新药"));
   for (const char* combo : {"组合框_道具1", "组合框_道具4"}) EXPECT_EQ(Combo(combo)->itemText(5), U("05：新药"));
-  Box("编辑框_道具说明")->setPlainText(U("一行\n两行"));
-  EXPECT_EQ(state->Items[5].Description, Gbk("一行\r\n两行"));
-  EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\n两行"));
+  Box("编辑框_道具说明")->setPlainText(U("一行\\\n两行"));
+  EXPECT_EQ(state->Items[5].Description, Gbk("一行\\\r\n两行"));
+  EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\\两行"));  // one row, the break as its marker
+}
+
+TEST_F(OtherPages, TextsThatBreakTheirLinesTakeOneRowAndKeepTheirBytes) {
+  const Array1<ItemRecord> items = state->Items;
+  // The image's descriptions break after "\\" and around the markup.
+  ASSERT_NE(items[1].Description.find("\\\r\n"), std::string::npos);
+  for (int r = 0; r < Table("超级列表框_道具")->topLevelItemCount(); ++r)
+    EXPECT_EQ(TableRow("超级列表框_道具", r)[2], Q(items[r + 1].Description).remove("\r\n")) << r;
+  EXPECT_TRUE(TableRow("超级列表框_道具", 0)[2].contains('\\'));
+
+  SelectRow("列表框_系统对话", 5);
+  Box("编辑框_系统对话内容")->setPlainText(U("甲\\\n乙"));
+  EXPECT_EQ(state->DialogueStore.SystemDialogues[6], Gbk("甲\\\r\n乙"));
+  EXPECT_EQ(Row("列表框_系统对话", 5), U("[05]005：甲\\乙"));
+  EXPECT_EQ(Combo("组合框_系统对话")->itemText(5), U("[05]005：甲\\乙"));
+  EXPECT_EQ(state->Items, items);  // showing them stored nothing
 }
 
 // 0xFF starts no GBK character: such a text shows as an empty box, and

@@ -366,9 +366,10 @@ TEST_F(EventEditorFixture, PersuasionCombosWriteTheRecordAndItsLabel) {
 TEST_F(EventEditorFixture, TypingAStoryTextStoresItAtOnce) {
   Open();
   Find<QTabWidget>("高级选择夹1")->setCurrentIndex(EventEditorWindow::kStoryPage);
-  Box("编辑框_剧情")->setPlainText(U("丁\n戊"));
-  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁\r\n戊"));
-  EXPECT_EQ(Row("列表框_剧情", 0), U("000：丁\n戊"));
+  Box("编辑框_剧情")->setPlainText(U("丁\\\n戊"));
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁\\\r\n戊"));
+  // One row a text: the break shows as its marker alone.
+  EXPECT_EQ(Row("列表框_剧情", 0), U("000：丁\\戊"));
 
   List("列表框_剧情")->setCurrentRow(1);
   EXPECT_EQ(Box("编辑框_剧情")->toPlainText(), U("乙"));
@@ -389,6 +390,17 @@ TEST_F(EventEditorFixture, TypingAStoryTextStoresItAtOnce) {
   Box("编辑框_剧情")->setPlainText(U("己"));
   EXPECT_EQ(Row("列表框_剧情", 1), U("001：己"));
   EXPECT_EQ(state->DialogueStore.StoryDialogues[2][2], Gbk("己"));
+}
+
+TEST_F(EventEditorFixture, AStoryTextThatBreaksItsLinesTakesOneRowAndKeepsItsBytes) {
+  const GbkText stored = Gbk("【001甲：\\\r\n乙】\r\n");
+  state->DialogueStore.StoryDialogues[1][2] = stored;
+  Open();
+  Find<QTabWidget>("高级选择夹1")->setCurrentIndex(EventEditorWindow::kStoryPage);
+  EXPECT_EQ(Row("列表框_剧情", 1), U("001：【001甲：\\乙】"));
+  List("列表框_剧情")->setCurrentRow(1);
+  EXPECT_EQ(Box("编辑框_剧情")->toPlainText(), U("【001甲：\\\n乙】\n"));
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][2], stored);
 }
 
 TEST_F(EventEditorFixture, EnteringTheStoryPageShowsTheCurrentDialogue) {
@@ -506,6 +518,8 @@ TEST_F(EventEditorFixture, ClosedAnotherWayTheEditsStayAndTheNextOpeningBacksThe
 
 TEST_F(EventEditorFixture, OkPacksTheScriptsIntoTheBanksAndCloses) {
   state->RomBanks = Array1<RomBank>(15);
+  // The word behind which bank 3 keeps its victory pointers, so that every bank fits.
+  state->RomBanks[3].SetWord(0x8016, 0xB200);
   Open();
   Choose("列表框_界面事件", 2, "删除");
   Click("按钮1");
