@@ -363,7 +363,7 @@ void CommandParamDialog::CommandParamDialogOk() {
     reject();
     return;
   }
-  command_ = EncodeParamCommand(*page_, ReadFields());
+  command_ = EncodeParamCommand(*page_, ReadFields(), existing_.value_or(ByteSet{}));
   accept();
 }
 

@@ -1,6 +1,7 @@
 // 数据库 page 0, 机体修改: the robot's fields, its picture and its map icon.
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
@@ -194,12 +195,15 @@ void DatabaseWindow::ShowRobotPage() {
 void DatabaseWindow::FillRobotFields() {
   const RobotRecord* r = SelectedRobot();
   if (!r) return;
-  // Each box's change handler stores its value back, corrected where it is out of range.
   SetEditText(robotName_, FromGbk(r->Name));
   SelectIndexQuietly(terrain_, r->Stats.Terrain);
   SelectIndexQuietly(transform_, r->Stats.Transform);
-  for (const RobotNumber field : kFillOrder)
-    SetEditText(robotNumbers_[static_cast<int>(field)], QString::fromStdString(RobotNumberText(*r, field)));
+  {
+    // A value beyond a box's limit shows as the limit and is kept until that box is edited.
+    const QScopedValueRollback showing(showingRecord_, true);
+    for (const RobotNumber field : kFillOrder)
+      SetEditText(robotNumbers_[static_cast<int>(field)], QString::fromStdString(RobotNumberText(*r, field)));
+  }
   SelectIndexQuietly(weapon1_, r->Weapons.Weapon1);
   SelectIndexQuietly(weapon2_, r->Weapons.Weapon2);
   SelectIndexQuietly(pictureKind_, r->Picture.Kind);
@@ -225,7 +229,7 @@ void DatabaseWindow::RobotNameEdited() {
 
 void DatabaseWindow::RobotNumberEdited(RobotNumber field) {
   RobotRecord* r = SelectedRobot();
-  if (!r) return;
+  if (!r || showingRecord_) return;
   QLineEdit* box = robotNumbers_[static_cast<int>(field)];
   if (const std::optional<std::string> corrected = StoreRobotNumber(*r, field, box->text().toStdString()))
     SetEditText(box, QString::fromStdString(*corrected));

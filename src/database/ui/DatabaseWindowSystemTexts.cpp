@@ -73,7 +73,8 @@ void DatabaseWindow::AddSystemText() {
 void DatabaseWindow::EditSpiritCommand() {
   const int j = spiritList_->currentRow();
   if (j < 0) return;
-  if (j >= kSpiritCommandsWithCost) {
+  // Only a command whose name and cost the tables hold can be edited.
+  if (!CanEditSpiritCommand(state_, j)) {
     platform::Current().MessageBox("不支持此项修改！", "提示", platform::Buttons::Ok, platform::Icon::Information);
     return;
   }

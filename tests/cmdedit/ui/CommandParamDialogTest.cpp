@@ -181,6 +181,40 @@ TEST_F(CommandParamDialogTest, EditBoxLimits) {
   EXPECT_EQ(Confirm(), Hex("65 0C 2C"));
 }
 
+// The HP operands of 09 and 12 are one byte: their boxes take digits only,
+// at most 255, like every other byte box.
+TEST_F(CommandParamDialogTest, HitPointBoxesTakeWhatTheirByteHolds) {
+  const struct {
+    const char* typed;
+    const char* shown;
+    std::uint8_t stored;
+  } cases[] = {
+      {"0", "0", 0x00},      {"1", "1", 0x01},       {"254", "254", 0xFE}, {"255", "255", 0xFF},
+      {"256", "255", 0xFF},  {"300", "255", 0xFF},   {"99999", "255", 0xFF}, {"-1", "1", 0x01},
+  };
+  for (const int opcode : {0x09, 0x12}) {
+    for (const auto& c : cases) {
+      OpenNew(opcode);
+      QLineEdit* box = Edit("编辑框1");
+      box->clear();
+      QTest::keyClicks(box, c.typed);
+      EXPECT_EQ(box->text(), U(c.shown)) << std::hex << opcode << " " << c.typed;
+      const ByteSet command = Confirm();
+      ASSERT_FALSE(command.empty());
+      EXPECT_EQ(command.back(), c.stored) << std::hex << opcode << " " << c.typed;
+    }
+  }
+  OpenNew(0x09);
+  Edit("编辑框1")->setText("254");
+  auto* adjuster = Find<SpinControl>("调节器1");
+  adjuster->stepBy(1);
+  adjuster->stepBy(1);
+  EXPECT_EQ(Edit("编辑框1")->text(), U("255"));
+  EXPECT_EQ(Confirm(), Hex("09 01 FF"));
+  OpenNew(0x12);
+  EXPECT_FALSE(Shown("调节器1"));
+}
+
 TEST_F(CommandParamDialogTest, RadioButtonsAndCheckBoxesChooseTheVariant) {
   OpenNew(0x17);
   EXPECT_EQ(Radio("单选框1")->text(), U("能向坐标移动触发"));
