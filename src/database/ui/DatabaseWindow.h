@@ -186,10 +186,10 @@ class DatabaseWindow : public QWidget {
   AppState& state_;
   QWidget* main_ = nullptr;
   int pageTop_ = 0;
-  BanksBeforePacking banksBeforePacking_;
   // True while a record is being shown: the boxes' change handlers then
   // store nothing, so a value a box cannot show stays as it is.
   bool showingRecord_ = false;
+  BanksBeforePacking banksBeforePacking_;
 
   QTabWidget* tab_ = nullptr;
   std::array<QWidget*, 6> pages_{};

@@ -2,9 +2,11 @@
 // its 确定 are there after 保存 and opening the file again, and nothing else
 // of the file moves.
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "EventEditorTestFixture.h"
 #include "TestImageDialogue.h"
@@ -220,6 +222,36 @@ TEST_F(EventEditorRoundTrip, CancelLeavesTheImageAndTheTablesAsOpened) {
   EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
 }
 
+// A stage added and the editor closed by its box or Esc: 保存 writes the
+// image as it would have without the editor, and it opens with its stages.
+TEST_F(EventEditorRoundTrip, AStageAddedAndClosedWithoutOkLeavesTheImage) {
+  const ByteSet unedited = SaveAndRead();
+  ASSERT_TRUE(s.ui.messages.empty());
+  const std::pair<const char*, std::function<void(EventEditorWindow*)>> closings[] = {
+      {"close box", [](EventEditorWindow* w) { w->close(); }},
+      {"Esc", [](EventEditorWindow* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); }},
+  };
+  for (const auto& [how, close] : closings) {
+    main->LoadRom(path);
+    const EventScriptSet scripts = state->EventScripts;
+    WithEditor(
+        [&](test::EditorControls& e) {
+          e.Click("按钮3");  // 添加关卡
+          ASSERT_EQ(state->Stages.size(), 5) << how;
+          close(e.window);
+          EXPECT_FALSE(e.window->isVisible()) << how;
+        },
+        nullptr);
+    EXPECT_EQ(state->Stages.size(), 4) << how;
+    EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4) << how;
+    EXPECT_EQ(SaveAndRead(), unedited) << how;
+    EXPECT_TRUE(s.ui.messages.empty()) << how;
+    main->LoadRom(path);
+    EXPECT_EQ(state->Stages.size(), 4) << how;
+    EXPECT_EQ(state->EventScripts, scripts) << how;
+  }
+}
+
 // 确定 with a bank that does not fit
 
 namespace {
@@ -385,9 +417,13 @@ TEST_F(RefusedEventOk, CancelAfterAnAddedStageOverflowedBank13DropsTheStageAndPu
   EXPECT_EQ(state->Stages.size(), 4);
 }
 
-TEST_F(RefusedEventOk, ClosedAnotherWayTheEditsStayButTheImageGetsNoneOfThem) {
+// The close box after a refused 确定 is 取消: no bank and no table keeps an edit.
+TEST_F(RefusedEventOk, ClosedByItsBoxAfterARefusalTheTablesAndBanksAreAsOpened) {
+  const Array1<GbkText> victory = state->VictoryTexts;
+  DialogueSet texts;  // as the opening decodes them
   WithEditor(
       [&](test::EditorControls& e) {
+        texts = state->DialogueStore;
         e.Box("编辑框_胜利文字")->setPlainText(U("丙丁"));
         WriteLongStory(e);
         e.Click("按钮1");
@@ -397,6 +433,7 @@ TEST_F(RefusedEventOk, ClosedAnotherWayTheEditsStayButTheImageGetsNoneOfThem) {
       nullptr);
   ExpectOneRefusal(kStoryOverflow);
   ExpectBanksAsOpened();
-  EXPECT_EQ(state->VictoryTexts[1], Gbk("丙丁"));
-  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk(kLongStory.toStdString()));
+  EXPECT_EQ(state->VictoryTexts, victory);
+  EXPECT_TRUE(state->DialogueStore == texts);
+  EXPECT_NE(state->DialogueStore.StoryDialogues[1][1], Gbk(kLongStory.toStdString()));
 }
