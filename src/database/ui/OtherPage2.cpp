@@ -1,13 +1,19 @@
-// 数据库 page 5, 其他修改2: the items, and the shops with their clerks, goods
-// and clerk dialogues.
+#include "database/ui/OtherPage2.h"
+
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTreeWidget>
+#include <functional>
 
 #include "database/FieldValues.h"
+#include "database/RecordLists.h"
 #include "database/TableEdits.h"
 #include "database/ui/DatabaseControls.h"
-#include "database/ui/DatabaseWindow.h"
+#include "database/ui/OtherPage1.h"
 #include "core/ListText.h"
 #include "platform/Platform.h"
 #include "rom/ShopDialogue.h"
@@ -37,43 +43,79 @@ class DialogueCombo : public QComboBox {
 
 }  // namespace
 
-void DatabaseWindow::BuildItems(QGroupBox* group) {
+OtherPage2::OtherPage2(AppState& state, QWidget* window, QWidget* page, int pageTop, OtherPage1& systemTexts)
+    : DatabasePage(state, window, page, pageTop), systemTexts_(systemTexts) {
+  BuildItems(AddGroup("分组框14", "道具", 8, 32, 616, 576));
+  BuildShops(AddGroup("分组框22", "商店", 632, 32, 400, 576));
+}
+
+void OtherPage2::FillLists() {
+  const std::vector<GbkText> persons = RecordNames(state_.Persons);
+  QStringList clerks;
+  for (std::size_t i = 0; i < persons.size(); ++i) clerks << FromGbk(RecordListEntryText(static_cast<int>(i) + 1, persons[i]));
+  SetItemsQuietly(clerk_, clerks);
+
+  {
+    const QSignalBlocker quiet(itemTable_);
+    itemTable_->clear();
+    QStringList itemNames{U("无")};
+    for (int i = 1; i <= state_.Items.size(); ++i) {
+      const ItemRecord& item = state_.Items[i];
+      const QString name = QString::fromStdString(EvenDigits(i)) + U("：") + FromGbk(item.Name);
+      new QTreeWidgetItem(itemTable_, {name, QString::number(item.Price * 10), OneLineText(ToBoxText(item.Description))});
+      itemNames << name;
+    }
+    if (itemTable_->topLevelItemCount() > 0) itemTable_->setCurrentItem(itemTable_->topLevelItem(0));
+    for (QComboBox* combo : shopItems_) SetItemsQuietly(combo, itemNames);
+  }
+
+  SetItemsQuietly(systemDialogueCombo_, SystemDialogueRows(state_));
+  // The chosen shop starts afresh at every opening.
+  SelectRowQuietly(shopList_, 0);
+}
+
+void OtherPage2::Fill() {
+  ShowItemFields();
+  ShowShopPage();
+}
+
+void OtherPage2::BuildItems(QGroupBox* group) {
   itemTable_ = dbui::Named(new QTreeWidget(group), "超级列表框_道具", {8, 20, 600, 400});
   itemTable_->setColumnCount(3);
   itemTable_->setHeaderLabels({U("道具"), U("价格"), U("说明")});
   itemTable_->setRootIsDecorated(false);
-  connect(itemTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowItemFields);
+  connect(itemTable_, &QTreeWidget::currentItemChanged, this, &OtherPage2::ShowItemFields);
   AddLabel(group, "标签_道具名称", "道具名称：", {8, 434, 72, 20});
   itemName_ = dbui::Named(new QLineEdit(group), "编辑框_道具名称", {80, 432, 200, 24});
-  connect(itemName_, &QLineEdit::textChanged, this, &DatabaseWindow::ItemNameEdited);
+  connect(itemName_, &QLineEdit::textChanged, this, &OtherPage2::ItemNameEdited);
   AddLabel(group, "标签_道具价格", "道具价格：", {296, 434, 72, 20});
   itemPrice_ = dbui::Named(new QLineEdit(group), "编辑框_道具价格", {368, 432, 120, 24});
-  connect(itemPrice_, &QLineEdit::textChanged, this, &DatabaseWindow::ItemPriceEdited);
+  connect(itemPrice_, &QLineEdit::textChanged, this, &OtherPage2::ItemPriceEdited);
   AddLabel(group, "标签_道具说明", "道具说明：", {8, 466, 72, 20});
   itemDescription_ = dbui::Named(new QPlainTextEdit(group), "编辑框_道具说明", {80, 464, 528, 104});
-  connect(itemDescription_, &QPlainTextEdit::textChanged, this, &DatabaseWindow::ItemDescriptionEdited);
+  connect(itemDescription_, &QPlainTextEdit::textChanged, this, &OtherPage2::ItemDescriptionEdited);
 }
 
-void DatabaseWindow::BuildShops(QGroupBox* group) {
+void OtherPage2::BuildShops(QGroupBox* group) {
   shopList_ = dbui::Named(new QListWidget(group), "列表框_商店", {8, 20, 120, 548});
   for (const char* shop : kShops) shopList_->addItem(U(shop));
-  connect(shopList_, &QListWidget::currentRowChanged, this, &DatabaseWindow::ShowShopPage);
+  connect(shopList_, &QListWidget::currentRowChanged, this, &OtherPage2::ShowShopPage);
 
   AddLabel(group, "标签_店员", "店员：", {136, 22, 56, 20});
   clerk_ = dbui::Named(new QComboBox(group), "组合框_店员", {192, 20, 200, 24});
-  connect(clerk_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::StoreShopSettings);
+  connect(clerk_, &QComboBox::currentIndexChanged, this, &OtherPage2::StoreShopSettings);
   for (int k = 0; k < 4; ++k) {
     const std::string name = "组合框_道具" + std::to_string(k + 1);
     const std::string label = "标签_道具" + std::to_string(k + 1), caption = "道具" + std::to_string(k + 1) + "：";
     AddLabel(group, label.c_str(), caption.c_str(), {136, 54 + 28 * k, 56, 20});
     shopItems_[k] = dbui::Named(new QComboBox(group), name.c_str(), {192, 52 + 28 * k, 200, 24});
-    connect(shopItems_[k], &QComboBox::currentIndexChanged, this, &DatabaseWindow::StoreShopSettings);
+    connect(shopItems_[k], &QComboBox::currentIndexChanged, this, &OtherPage2::StoreShopSettings);
   }
   AddLabel(group, "标签_对话段编号", "注：店员对话为7个顺序\n\n对话段编号", {136, 168, 256, 48});
   auto* dialogue = dbui::Named(new DialogueCombo(group), "组合框_系统对话", {136, 220, 256, 24});
   dialogue->opened = [this] { RememberShopDialogueSegment(state_, systemDialogueCombo_->currentIndex()); };
   systemDialogueCombo_ = dialogue;
-  connect(systemDialogueCombo_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::SystemDialogueChosen);
+  connect(systemDialogueCombo_, &QComboBox::currentIndexChanged, this, &OtherPage2::SystemDialogueChosen);
 
   QGroupBox* clerkTalk = dbui::Named(new QGroupBox(U("店员对话"), group), "分组框_店员对话", {136, 252, 256, 316});
   for (int k = 0; k < kClerkDialogues; ++k) {
@@ -88,13 +130,13 @@ void DatabaseWindow::BuildShops(QGroupBox* group) {
   }
 }
 
-ItemRecord* DatabaseWindow::SelectedItem() {
+ItemRecord* OtherPage2::SelectedItem() {
   QTreeWidgetItem* row = itemTable_->currentItem();
   const int r = row ? itemTable_->indexOfTopLevelItem(row) : -1;
   return state_.Items.has(r + 1) ? &state_.Items[r + 1] : nullptr;
 }
 
-void DatabaseWindow::ShowItemFields() {
+void OtherPage2::ShowItemFields() {
   const ItemRecord* item = SelectedItem();
   if (!item) return;
   // Copied first: each box's handler stores into the record it shows.
@@ -104,7 +146,7 @@ void DatabaseWindow::ShowItemFields() {
   SetMultiLineText(itemDescription_, shown.Description);
 }
 
-void DatabaseWindow::ItemNameEdited() {
+void OtherPage2::ItemNameEdited() {
   ItemRecord* item = SelectedItem();
   const std::optional<GbkText> name = dbui::BoxGbk(itemName_);
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
@@ -117,7 +159,7 @@ void DatabaseWindow::ItemNameEdited() {
     if (r + 1 < combo->count()) combo->setItemText(r + 1, text);
 }
 
-void DatabaseWindow::ItemPriceEdited() {
+void OtherPage2::ItemPriceEdited() {
   ItemRecord* item = SelectedItem();
   if (!item) return;
   if (itemPrice_->text().isEmpty()) {
@@ -128,7 +170,7 @@ void DatabaseWindow::ItemPriceEdited() {
   itemTable_->currentItem()->setText(1, QString::number(item->Price * 10));
 }
 
-void DatabaseWindow::ItemDescriptionEdited() {
+void OtherPage2::ItemDescriptionEdited() {
   ItemRecord* item = SelectedItem();
   const std::optional<GbkText> text = MultiLineText(itemDescription_);
   if (!item || !text || *text == item->Description ||
@@ -138,12 +180,12 @@ void DatabaseWindow::ItemDescriptionEdited() {
   itemTable_->currentItem()->setText(2, OneLineText(ToBoxText(*text)));
 }
 
-ByteSet* DatabaseWindow::SelectedShop() {
+ByteSet* OtherPage2::SelectedShop() {
   const int shop = ShopOfRow(shopList_->currentRow());
   return state_.ShopItems.has(shop) ? &state_.ShopItems[shop] : nullptr;
 }
 
-void DatabaseWindow::ShowShopPage() {
+void OtherPage2::ShowShopPage() {
   const ByteSet* shop = SelectedShop();
   if (!shop) return;
   const ByteSet record = *shop;
@@ -164,7 +206,7 @@ void DatabaseWindow::ShowShopPage() {
   for (QPlainTextEdit* box : clerkDialogues_) box->setEnabled(whole);
 }
 
-void DatabaseWindow::StoreShopSettings() {
+void OtherPage2::StoreShopSettings() {
   ByteSet* shop = SelectedShop();
   if (!shop || !WholeShopRecord(*shop)) return;
   // A byte that no item of its combo shows (a clerk beyond the persons, an
@@ -179,7 +221,7 @@ void DatabaseWindow::StoreShopSettings() {
   *shop = BuildShopRecord(clerk, d, items);
 }
 
-void DatabaseWindow::SystemDialogueChosen(int index) {
+void OtherPage2::SystemDialogueChosen(int index) {
   const ByteSet* shop = SelectedShop();
   if (!shop || !WholeShopRecord(*shop)) return ShowShopPage();
   if (!ClerkDialoguesFit(index, systemDialogueCombo_->count())) {
@@ -193,7 +235,7 @@ void DatabaseWindow::SystemDialogueChosen(int index) {
   ShowShopPage();
 }
 
-void DatabaseWindow::ClerkDialogueEdited(int k) {
+void OtherPage2::ClerkDialogueEdited(int k) {
   const int d = systemDialogueCombo_->currentIndex();
   const int m = d + k - 1;
   const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
@@ -202,7 +244,7 @@ void DatabaseWindow::ClerkDialogueEdited(int k) {
   if (d < 0 || !text || !texts.has(m + 1) || texts[m + 1] == *text ||
       clerkDialogues_[k - 1]->toPlainText() == MultiLineFromGbk(texts[m + 1]))
     return;
-  if (StoreClerkDialogue(state_, d, k, *text)) SetSystemDialogueRow(m);
+  if (StoreClerkDialogue(state_, d, k, *text)) systemTexts_.SetSystemDialogueRow(m);
 }
 
 }  // namespace zarq

@@ -1,16 +1,36 @@
-// 数据库 page 1, 人物修改: the person's fields, spirit marks, battle music and portrait.
+#include "database/ui/PersonPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "database/BattleDialogueChoice.h"
 #include "database/FieldValues.h"
 #include "database/PersonFields.h"
+#include "database/PictureFields.h"
 #include "database/RecordLists.h"
+#include "database/TableEdits.h"
 #include "database/ui/DatabaseControls.h"
-#include "database/ui/DatabaseWindow.h"
+#include "database/ui/DefenceDialogueWindow.h"
+#include "database/ui/SpiritEditWindow.h"
+#include "core/ListText.h"
+#include "graphics/ui/PictureExportMenus.h"
+#include "graphics/ui/PictureUploads.h"
+#include "model/ui/PalettePicker.h"
+#include "packing/DialoguePackers.h"
+#include "platform/Platform.h"
+#include "rom/NameLists.h"
 #include "rom/Persons.h"
+#include "text/ui/BoxText.h"
 
 namespace zarq {
 
@@ -38,7 +58,25 @@ constexpr PersonBox kPersonBoxes[] = {
     {"编辑框_HP补正", "HP补正：", &PersonStats::HpBonus},
 };
 
-int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
+struct BattleButton {
+  const char* name;
+  const char* caption;
+};
+
+// Kinds 0-10, in the order FillBattleDialogue fills them.
+constexpr BattleButton kBattleButtons[11] = {
+    {"按钮_一次攻击", "一次攻击："}, {"按钮_二次攻击", "二次攻击："}, {"按钮_可以反击", "可以反击："},
+    {"按钮_无力反击", "无力反击："}, {"按钮_攻击受阻", "攻击受阻："}, {"按钮_防御成功", "防御成功："},
+    {"按钮_未受损伤", "未受损伤："}, {"按钮_轻微损伤", "轻微损伤："}, {"按钮_中度损伤", "中度损伤："},
+    {"按钮_重度损伤", "重度损伤："}, {"按钮_被击落", "被击落："},
+};
+
+// The block byte and entry a slot's caption comes from: bytes 3 and 4 of
+// the first entry of an attack list, bytes 1 and 2 of a defence reference.
+std::pair<std::uint8_t, int> ShownEntry(const ByteSet& slot, std::uint8_t kind) {
+  if (kind <= kLastAttackKind) return {AttackEntryByte(slot, 1, 3), AttackEntryByte(slot, 1, 4)};
+  return {RecordByte(slot, 1), RecordByte(slot, 2)};
+}
 
 QComboBox* AddCombo(QWidget* parent, const char* labelName, const char* caption, const char* name, int y) {
   AddLabel(parent, labelName, caption, {8, y + 2, 88, 20});
@@ -47,13 +85,14 @@ QComboBox* AddCombo(QWidget* parent, const char* labelName, const char* caption,
 
 }  // namespace
 
-void DatabaseWindow::BuildPersonPage() {
-  QGroupBox* select = AddGroup(kPersonPage, "分组框7", "人物选择", 8, 32, 248, 576);
+PersonPage::PersonPage(AppState& state, QWidget* window, QWidget* page, int pageTop)
+    : DatabasePage(state, window, page, pageTop) {
+  QGroupBox* select = AddGroup("分组框7", "人物选择", 8, 32, 248, 576);
   personList_ = dbui::Named(new QListWidget(select), "列表框_人物选择", {8, 16, 232, 520});
   auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮5", {8, 540, 72, 28});
-  connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddPerson);
+  connect(add, &QPushButton::clicked, this, &PersonPage::AddPerson);
 
-  QGroupBox* portrait = AddGroup(kPersonPage, "分组框8", "头像设置", 264, 32, 248, 384);
+  QGroupBox* portrait = AddGroup("分组框8", "头像设置", 264, 32, 248, 384);
   portrait_ = dbui::Named(new QLabel(portrait), "图片框_头像", {16, 24, 64, 64});
   portrait_->setFrameShape(QFrame::Box);
   portrait_->setScaledContents(true);
@@ -61,8 +100,8 @@ void DatabaseWindow::BuildPersonPage() {
   showBack_ = dbui::Named(new QCheckBox(U("显示背景"), portrait), "选择框_显示背面", {104, 60, 120, 20});
   showFront_->setChecked(true);
   showBack_->setChecked(true);
-  connect(showFront_, &QCheckBox::clicked, this, &DatabaseWindow::DrawPersonPortrait);
-  connect(showBack_, &QCheckBox::clicked, this, &DatabaseWindow::DrawPersonPortrait);
+  connect(showFront_, &QCheckBox::clicked, this, &PersonPage::DrawPersonPortrait);
+  connect(showBack_, &QCheckBox::clicked, this, &PersonPage::DrawPersonPortrait);
   backBank_ = AddCombo(portrait, "标签_头像背面图库", "背景图库：", "组合框_头像背面图库", 112);
   backAddress_ = AddCombo(portrait, "标签_头像背面地址", "背景地址：", "组合框_头像背面地址", 144);
   frontBank_ = AddCombo(portrait, "标签_头像正面图库", "正面图库：", "组合框_头像正面图库", 176);
@@ -80,10 +119,10 @@ void DatabaseWindow::BuildPersonPage() {
   }
   BuildPortraitButtons(portrait);
 
-  QGroupBox* basic = AddGroup(kPersonPage, "分组框9", "基本设置", 520, 32, 248, 232);
+  QGroupBox* basic = AddGroup("分组框9", "基本设置", 520, 32, 248, 232);
   AddLabel(basic, "标签_人物名称", "人物名称：", {8, 24, 232, 20});
   personName_ = dbui::Named(new QLineEdit(basic), "编辑框_人物名称", {8, 44, 232, 24});
-  connect(personName_, &QLineEdit::textChanged, this, &DatabaseWindow::PersonNameEdited);
+  connect(personName_, &QLineEdit::textChanged, this, &PersonPage::PersonNameEdited);
   AddLabel(basic, "标签_战斗名称", "战斗名称：", {8, 76, 232, 20});
   battleName_ = dbui::Named(new QLineEdit(basic), "编辑框_战斗名称", {8, 96, 232, 24});
   connect(battleName_, &QLineEdit::textChanged, this, [this] {
@@ -102,7 +141,7 @@ void DatabaseWindow::BuildPersonPage() {
       p->Music.EnemyMusic = static_cast<std::uint8_t>(enemyMusic_->itemData(index).toInt());
   });
 
-  QGroupBox* numbers = AddGroup(kPersonPage, "分组框10", "人物属性", 520, 272, 248, 144);
+  QGroupBox* numbers = AddGroup("分组框10", "人物属性", 520, 272, 248, 144);
   for (std::size_t i = 0; i < std::size(kPersonBoxes); ++i) {
     const PersonBox& box = kPersonBoxes[i];
     const int x = 8 + 120 * static_cast<int>(i % 2), y = 20 + 30 * static_cast<int>(i / 2);
@@ -114,27 +153,78 @@ void DatabaseWindow::BuildPersonPage() {
     });
   }
 
-  QGroupBox* spirits = AddGroup(kPersonPage, "分组框11", "精神列表(双击可修改精神消耗)", 776, 32, 256, 384);
+  QGroupBox* spirits = AddGroup("分组框11", "精神列表(双击可修改精神消耗)", 776, 32, 256, 384);
   spiritList_ = dbui::Named(new QListWidget(spirits), "选择列表框_精神列表", {8, 20, 240, 356});
   connect(spiritList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     SpiritMarkChanged(spiritList_->row(item), item->checkState() == Qt::Checked);
   });
 
   BuildBattleDialogueButtons();
+  connect(spiritList_, &QListWidget::itemDoubleClicked, this, &PersonPage::EditSpiritCommand);
+
+  QStringList portraitBanks;
+  for (int k = 0; k < 256; ++k) portraitBanks << FromGbk(PortraitBankItemText(k));
+  for (QComboBox* combo : {backBank_, frontBank_}) SetItemsQuietly(combo, portraitBanks);
 }
 
-PersonRecord* DatabaseWindow::SelectedPerson() {
-  const int row = personList_->currentRow();
-  return state_.Persons.has(row + 1) ? &state_.Persons[row + 1] : nullptr;
+void PersonPage::BuildRecordMenu() {
+  personMenu_ = AddMenu(window_, "人物菜单");
+  connect(AddItem(personMenu_, "复制人物"), &QAction::triggered, this, &PersonPage::CopyPerson);
+  pastePerson_ = AddItem(personMenu_, "粘贴人物");
+  connect(pastePerson_, &QAction::triggered, this, &PersonPage::PastePerson);
+  connect(AddItem(personMenu_, "导出人物"), &QAction::triggered, this, &PersonPage::ExportSelectedPerson);
+  // Nothing to paste until the first copy; the clipboard then stays filled for the run.
+  pastePerson_->setEnabled(false);
+
+  connect(personList_, &QListWidget::currentRowChanged, this, &PersonPage::ShowPersonPage);
+  PopUpOnRightButton(personMenu_);
 }
 
-void DatabaseWindow::ShowPersonPage() {
+void PersonPage::FillLists() {
+  RefillRecordList(personList_, RecordNames(state_.Persons));
+
+  // Item values are the music codes; codes past FF have no byte, so the list ends there.
+  for (QComboBox* combo : {ownMusic_, enemyMusic_}) {
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItem(U("默认音乐"), 0);
+    for (int code = 0x80; code <= 0xFF; ++code)
+      combo->addItem(FromGbk(MusicNameForCode(state_.MusicNames, code).value_or(GbkText())), code);
+  }
+
+  {
+    const QSignalBlocker quiet(spiritList_);
+    spiritList_->clear();
+    for (int k = 1; k <= 24; ++k) {
+      const GbkText name = state_.SystemTexts.has(k + 16) ? state_.SystemTexts[k + 16] : GbkText();
+      auto* item = new QListWidgetItem(name.empty() ? U("无") : FromGbk(name), spiritList_);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    spiritList_->setCurrentRow(0);
+  }
+}
+
+void PersonPage::Fill() {
   FillPersonFields();
   DrawPersonPortrait();
   FillBattleDialogue();
 }
 
-void DatabaseWindow::FillPersonFields() {
+std::vector<GbkText> PersonPage::RecordListNames() const { return RecordNames(state_.Persons); }
+
+PersonRecord* PersonPage::SelectedPerson() {
+  const int row = personList_->currentRow();
+  return state_.Persons.has(row + 1) ? &state_.Persons[row + 1] : nullptr;
+}
+
+void PersonPage::ShowPersonPage() {
+  FillPersonFields();
+  DrawPersonPortrait();
+  FillBattleDialogue();
+}
+
+void PersonPage::FillPersonFields() {
   const PersonRecord* p = SelectedPerson();
   if (!p) return;
   SetEditText(personName_, FromGbk(p->Name));
@@ -156,7 +246,7 @@ void DatabaseWindow::FillPersonFields() {
     spiritList_->item(k)->setCheckState(SpiritMark(p->Stats.SpiritSet, k) ? Qt::Checked : Qt::Unchecked);
 }
 
-void DatabaseWindow::PersonNameEdited() {
+void PersonPage::PersonNameEdited() {
   const int row = personList_->currentRow();
   PersonRecord* p = SelectedPerson();
   if (!p) return;
@@ -167,11 +257,11 @@ void DatabaseWindow::PersonNameEdited() {
   dbui::SetItemText(clerk_, row, ClerkEntryText(row + 1, p->Name));
 }
 
-void DatabaseWindow::SpiritMarkChanged(int row, bool checked) {
+void PersonPage::SpiritMarkChanged(int row, bool checked) {
   if (PersonRecord* p = SelectedPerson()) SetSpiritMark(p->Stats.SpiritSet, row, checked);
 }
 
-void DatabaseWindow::DrawPersonPortrait() {
+void PersonPage::DrawPersonPortrait() {
   PersonRecord* p = SelectedPerson();
   if (!p) {
     portrait_->clear();
@@ -181,6 +271,200 @@ void DatabaseWindow::DrawPersonPortrait() {
   const QPixmap shown = PixmapFromPicture(ShownPortrait(p->Portrait, showFront_->isChecked(), showBack_->isChecked()));
   if (shown.isNull()) portrait_->clear();
   else portrait_->setPixmap(shown);
+}
+
+
+void PersonPage::BuildPortraitButtons(QGroupBox* group) {
+  for (int k = 0; k < 3; ++k) OnLeftPress(portraitColourLabels_[k], [this, k] { PortraitColourPressed(k); });
+  connect(frontBank_, &QComboBox::currentIndexChanged, this, [this](int i) { PortraitBankChanged(true, i); });
+  connect(backBank_, &QComboBox::currentIndexChanged, this, [this](int i) { PortraitBankChanged(false, i); });
+  connect(frontAddress_, &QComboBox::currentIndexChanged, this, [this] { PortraitAddressChanged(true); });
+  connect(backAddress_, &QComboBox::currentIndexChanged, this, [this] { PortraitAddressChanged(false); });
+
+  connect(AddButton(group, "按钮10", "正面上传", {8, 296, 112, 28}), &QPushButton::clicked, this,
+          [this] { UploadPortraitSide(true); });
+  connect(AddButton(group, "按钮11", "背景上传", {128, 296, 112, 28}), &QPushButton::clicked, this,
+          [this] { UploadPortraitSide(false); });
+}
+
+void PersonPage::PortraitColourPressed(int k) {
+  PersonRecord* p = SelectedPerson();
+  if (!p) return;
+  const std::optional<std::uint8_t> code = PickedColourByte(PickPaletteColour(state_, window_));
+  if (!code) return;
+  PortraitColour(p->Portrait, k) = *code;
+  ShowColour(portraitColourLabels_[k], portraitColourEdits_[k], *code);
+  DrawPersonPortrait();
+}
+
+void PersonPage::PortraitBankChanged(bool front, int index) {
+  PersonRecord* p = SelectedPerson();
+  if (!p || index < 0) return;
+  (front ? p->Portrait.FrontBank : p->Portrait.BackBank) = static_cast<std::uint8_t>(index);
+  PortraitAddressChanged(front);
+}
+
+void PersonPage::PortraitAddressChanged(bool front) {
+  PersonRecord* p = SelectedPerson();
+  if (!p) return;
+  QComboBox* address = front ? frontAddress_ : backAddress_;
+  // Without a chosen portrait the stored address stays as it is.
+  if (address->currentIndex() >= 0) {
+    const int value = address->currentData().toInt();
+    if (front) p->Portrait.FrontAddress = FrontAddressFor(value, frontBank_->currentIndex());
+    else p->Portrait.BackAddress = BackAddressFor(value);
+  }
+  DrawPersonPortrait();
+}
+
+void PersonPage::UploadPortraitSide(bool front) {
+  QComboBox* bank = front ? frontBank_ : backBank_;
+  QComboBox* address = front ? frontAddress_ : backAddress_;
+  if (!SelectedPerson() || bank->currentIndex() < 0 || address->currentIndex() < 0) return;
+  if (UploadPortrait(state_, bank->currentIndex(), address->currentIndex())) DrawPersonPortrait();
+}
+
+void PersonPage::ExportSelectedPerson() { ExportSelectedPortraits(state_, personList_->currentRow() + 1); }
+
+void PersonPage::BuildBattleDialogueButtons() {
+  QGroupBox* attack = AddGroup("分组框21", "攻击对话", 264, 424, 248, 184);
+  QGroupBox* defence = AddGroup("分组框24", "防御对话", 520, 424, 248, 184);
+  for (int kind = 0; kind < 11; ++kind) {
+    const bool attacking = kind <= kLastAttackKind;
+    QGroupBox* group = attacking ? attack : defence;
+    // The eight defence rows fill their group from just below its frame line.
+    const int y = attacking ? 24 + 40 * kind : 20 + 20 * (kind - 3);
+    const std::string label = dbui::LabelNameFor(kBattleButtons[kind].name);
+    AddLabel(group, label.c_str(), kBattleButtons[kind].caption, {8, y + 2, 72, 16});
+    battleButtons_[kind] = dbui::Named(new QPushButton(group), kBattleButtons[kind].name, {80, y, 160, 20});
+    connect(battleButtons_[kind], &QPushButton::clicked, this,
+            [this, kind] { OpenBattleDialogue(static_cast<std::uint8_t>(kind)); });
+  }
+
+  QGroupBox* transform = AddGroup("分组框23", "变形起飞对话", 776, 424, 256, 184);
+  transformList_ = dbui::Named(new QComboBox(transform), "组合框_变形对话", {8, 24, 160, 24});
+  // Choosing 添加 again adds another record, so the handler runs on every choice.
+  connect(transformList_, &QComboBox::activated, this, &PersonPage::ShowTransformDialogue);
+  auto* clear = dbui::Named(new QPushButton(U("清空"), transform), "按钮18", {176, 24, 72, 24});
+  connect(clear, &QPushButton::clicked, this, &PersonPage::ClearTransformDialogue);
+  transformButton_ = dbui::Named(new QPushButton(U("无"), transform), "按钮_变形对话2", {8, 60, 240, 24});
+  connect(transformButton_, &QPushButton::clicked, this, &PersonPage::OpenTransformDialogueWindow);
+}
+
+GbkText PersonPage::RandomVariant(const GbkText& entry) {
+  const std::vector<GbkText> variants = SplitDialogueVariants(entry);
+  if (variants.empty()) return {};
+  std::uniform_int_distribution<std::size_t> pick(0, variants.size() - 1);
+  return variants[pick(random_)];
+}
+
+void PersonPage::FillBattleDialogue() {
+  PersonRecord* p = SelectedPerson();
+  if (!p) return;
+  random_.seed(std::random_device{}());
+  for (std::uint8_t kind = 0; kind < 11; ++kind) {
+    const ByteSet* slot = BattleDialogueSlot(p->Dialogue, kind);
+    const auto [block, entry] = ShownEntry(slot ? *slot : ByteSet{}, kind);
+    const Array1<GbkText>& texts = BattleBlockTexts(state_.DialogueStore, block);
+    battleButtons_[kind]->setText(OneLineText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText())));
+  }
+  QStringList items;
+  const int records = static_cast<int>(p->Dialogue.TransformDialogue.size()) / 4;
+  for (int k = 1; k <= records; ++k) items << U("变形对话") + QString::number(k);
+  items << U("添加");
+  SetItemsQuietly(transformList_, items);
+  if (records == 0) transformButton_->setText(U("无"));
+  else ShowTransformDialogue();
+}
+
+void PersonPage::ShowTransformDialogue() {
+  PersonRecord* p = SelectedPerson();
+  const int chosen = transformList_->currentIndex();
+  if (!p || chosen < 0) return;
+  random_.seed(std::random_device{}());
+  ByteSet& records = p->Dialogue.TransformDialogue;
+  if (chosen == transformList_->count() - 1) {
+    // 添加: a record for every robot, entry 0.
+    const int person = personList_->currentRow() + 1;
+    records.insert(records.begin() + (records.size() / 4) * 4, {static_cast<std::uint8_t>(person), 0x00, 0xFF, 0x00});
+    transformList_->setItemText(chosen, U("变形对话") + QString::number(chosen + 1));
+    const QSignalBlocker quiet(transformList_);
+    transformList_->addItem(U("添加"));
+    transformList_->setCurrentIndex(chosen);
+  }
+  const std::size_t at = static_cast<std::size_t>(chosen) * 4 + 3;
+  const int entry = at < records.size() ? records[at] : 0;
+  const Array1<GbkText>& texts = BattleBlockTexts(state_.DialogueStore, 0x07);
+  transformButton_->setText(OneLineText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText())));
+}
+
+void PersonPage::ClearTransformDialogue() {
+  PersonRecord* p = SelectedPerson();
+  if (!p) return;
+  p->Dialogue.TransformDialogue.clear();
+  SetItemsQuietly(transformList_, {U("添加")});
+  transformButton_->setText(U("无"));
+}
+
+void PersonPage::OpenBattleDialogue(std::uint8_t kind) {
+  if (!SelectedPerson()) return;
+  OpenBattleDialogueWindow(state_, kind, personList_->currentRow() + 1, window_);
+  ShowPersonPage();
+}
+
+void PersonPage::OpenTransformDialogueWindow() {
+  if (!SelectedPerson()) return;
+  if (transformList_->count() <= 1) {
+    platform::Current().MessageBox("没有任何变形对话！", "提示", platform::Buttons::Ok, platform::Icon::Information);
+    return;
+  }
+  const int chosen = transformList_->currentIndex();
+  state_.BattleDialogueKind = kTransformDialogueKind;
+  OpenDefenceDialogueWindow(state_, personList_->currentRow() + 1, chosen, window_);
+  ShowPersonPage();
+  SelectIndexQuietly(transformList_, chosen);
+  ShowTransformDialogue();
+}
+
+void PersonPage::EditSpiritCommand() {
+  const int j = spiritList_->currentRow();
+  if (j < 0) return;
+  // Only a command whose name and cost the tables hold can be edited.
+  if (!CanEditSpiritCommand(state_, j)) {
+    platform::Current().MessageBox("不支持此项修改！", "提示", platform::Buttons::Ok, platform::Icon::Information);
+    return;
+  }
+  SpiritEditWindow window(state_, j, window_);
+  window.exec();
+  const int text = j + kFirstSpiritText;
+  // Renaming the item is no change of its spirit mark.
+  const QSignalBlocker quiet(spiritList_);
+  if (QListWidgetItem* item = spiritList_->item(j))
+    item->setText(FromGbk(state_.SystemTexts.has(text) ? state_.SystemTexts[text] : GbkText()));
+}
+
+void PersonPage::AddPerson() {
+  const int n = personList_->count();
+  if (n >= kMaxRecords || !AppendRecord(state_.Persons, NewPersonRecord())) return;
+  const QString entry = FromGbk(RecordListEntryText(n + 1, {}));
+  personList_->addItem(entry);
+  clerk_->addItem(entry);
+}
+
+void PersonPage::CopyPerson() {
+  if (const PersonRecord* p = SelectedPerson()) {
+    state_.PersonClipboard = *p;
+    pastePerson_->setEnabled(true);
+  }
+}
+
+void PersonPage::PastePerson() {
+  PersonRecord* p = SelectedPerson();
+  if (!p) return;
+  *p = state_.PersonClipboard;
+  FillPersonFields();
+  DrawPersonPortrait();
+  FillBattleDialogue();
 }
 
 }  // namespace zarq

@@ -1,5 +1,13 @@
-// 数据库 page 0, 机体修改: the robot's fields, its picture and its map icon.
+#include "database/ui/RobotPage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -9,10 +17,16 @@
 #include "core/ui/SpinControl.h"
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
+#include "database/PictureFields.h"
 #include "database/RobotDrawing.h"
 #include "database/ui/DatabaseControls.h"
-#include "database/ui/DatabaseWindow.h"
 #include "database/ui/RobotIconWindow.h"
+#include "graphics/ui/FragmentWindow.h"
+#include "graphics/ui/PictureExportMenus.h"
+#include "graphics/ui/PictureUploads.h"
+#include "graphics/ui/RobotSpriteWindow.h"
+#include "model/ui/PalettePicker.h"
+#include "platform/Platform.h"
 
 namespace zarq {
 
@@ -60,22 +74,21 @@ constexpr const char* kTransformItems[] = {
     "四段变形4号机"};
 constexpr const char* kKindItems[] = {"我方小型机", "敌方小型机", "我方大型机", "敌方大型机"};
 
-int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
-
 }  // namespace
 
-void DatabaseWindow::BuildRobotPage() {
-  QGroupBox* select = AddGroup(kRobotPage, "分组框1", "机体选择", 8, 32, 248, 576);
+RobotPage::RobotPage(AppState& state, QWidget* window, QWidget* page, int pageTop)
+    : DatabasePage(state, window, page, pageTop) {
+  QGroupBox* select = AddGroup("分组框1", "机体选择", 8, 32, 248, 576);
   robotList_ = dbui::Named(new QListWidget(select), "列表框_机体选择", {8, 16, 232, 520});
   auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮1", {8, 540, 72, 28});
-  connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddRobot);
+  connect(add, &QPushButton::clicked, this, &RobotPage::AddRobot);
 
-  BuildRobotPicture(AddGroup(kRobotPage, "分组框2", "机体图片", 264, 32, 768, 288));
+  BuildRobotPicture(AddGroup("分组框2", "机体图片", 264, 32, 768, 288));
 
-  QGroupBox* basic = AddGroup(kRobotPage, "分组框3", "基本设置", 264, 328, 224, 280);
+  QGroupBox* basic = AddGroup("分组框3", "基本设置", 264, 328, 224, 280);
   AddLabel(basic, "标签_机体名称", "机体名称：", {8, 32, 208, 20});
   robotName_ = dbui::Named(new QLineEdit(basic), "编辑框_机体名称", {8, 56, 208, 32});
-  connect(robotName_, &QLineEdit::textChanged, this, &DatabaseWindow::RobotNameEdited);
+  connect(robotName_, &QLineEdit::textChanged, this, &RobotPage::RobotNameEdited);
   AddLabel(basic, "标签_适应地形", "适应地形：", {8, 120, 208, 20});
   terrain_ = dbui::Named(new QComboBox(basic), "组合框_适应地形", {8, 144, 208, 24});
   terrain_->addItems(Items(kTerrainItems));
@@ -95,7 +108,7 @@ void DatabaseWindow::BuildRobotPage() {
     }
   });
 
-  QGroupBox* numbers = AddGroup(kRobotPage, "分组框4", "机体属性", 496, 328, 312, 280);
+  QGroupBox* numbers = AddGroup("分组框4", "机体属性", 496, 328, 312, 280);
   // Columns 112 apart in a group 312 wide: each column's boxes are 72 wide, so the last ends inside the frame.
   constexpr int kColumnWidth = 72, kSpinWidth = 16;
   for (const NumberBox& box : kNumberBoxes) {
@@ -109,11 +122,11 @@ void DatabaseWindow::BuildRobotPage() {
     connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
     if (money) {
       moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
-      connect(moneySpin_, &SpinControl::Stepped, this, &DatabaseWindow::MoneyStepped);
+      connect(moneySpin_, &SpinControl::Stepped, this, &RobotPage::MoneyStepped);
     }
   }
 
-  QGroupBox* weapons = AddGroup(kRobotPage, "分组框5", "机体武器", 816, 328, 216, 280);
+  QGroupBox* weapons = AddGroup("分组框5", "机体武器", 816, 328, 216, 280);
   AddLabel(weapons, "标签_武器1", "武器1：", {8, 32, 200, 20});
   weapon1_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择1", {8, 56, 200, 24});
   AddLabel(weapons, "标签_武器2", "武器2：", {8, 88, 200, 20});
@@ -130,26 +143,63 @@ void DatabaseWindow::BuildRobotPage() {
   connect(weapon2_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (RobotRecord* r = SelectedRobot(); r && index >= 0) r->Weapons.Weapon2 = static_cast<std::uint8_t>(index);
   });
+
+  QStringList banks;
+  for (int k = 0; k < 256; ++k) banks << FromGbk(BankComboItemText(k));
+  for (QComboBox* combo : {pictureAddress1_, pictureAddress2_, fragmentAddress_}) {
+    SetItemsQuietly(combo, banks);
+    for (int k = 0; k < 256; ++k) combo->setItemData(k, k + 1);
+  }
 }
 
-void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
+void RobotPage::BuildRecordMenu() {
+  robotMenu_ = AddMenu(window_, "机体菜单");
+  connect(AddItem(robotMenu_, "复制机体"), &QAction::triggered, this, &RobotPage::CopyRobot);
+  pasteRobot_ = AddItem(robotMenu_, "粘贴机体");
+  connect(pasteRobot_, &QAction::triggered, this, &RobotPage::PasteRobot);
+  connect(AddItem(robotMenu_, "导出机体"), &QAction::triggered, this, &RobotPage::ExportSelectedRobot);
+  // Nothing to paste until the first copy; the clipboard then stays filled for the run.
+  pasteRobot_->setEnabled(false);
+
+  connect(robotList_, &QListWidget::currentRowChanged, this, &RobotPage::ShowRobotPage);
+  PopUpOnRightButton(robotMenu_);
+}
+
+void RobotPage::FillLists() {
+  RefillRecordList(robotList_, RecordNames(state_.Robots));
+  const std::vector<GbkText> weapons = RecordNames(state_.Weapons);
+  QStringList weaponItems{U("没有武器")};
+  for (std::size_t i = 0; i < weapons.size(); ++i)
+    weaponItems << FromGbk(RecordListEntryText(static_cast<int>(i) + 1, weapons[i]));
+  SetItemsQuietly(weapon1_, weaponItems);
+  SetItemsQuietly(weapon2_, weaponItems);
+}
+
+void RobotPage::Fill() {
+  FillRobotFields();
+  DrawRobotPicture();
+}
+
+std::vector<GbkText> RobotPage::RecordListNames() const { return RecordNames(state_.Robots); }
+
+void RobotPage::BuildRobotPicture(QGroupBox* group) {
   pictureCanvas_ = dbui::Named(new ObjectCanvas(group), "动画框_效果图片", {8, 20, 256, 256});
   pictureCanvas_->SetCanvasSize({256, 256});
   pictureCanvas_->setBackgroundBrush(Qt::black);
-  cellTemplate_ = new CanvasTemplate(U("动画物体_图块"), {16, 16}, 1, this);
-  fragmentTemplate_ = new CanvasTemplate(U("动画物体_碎片图块"), {16, 16}, 2, this);
+  cellTemplate_ = new CanvasTemplate(U("动画物体_图块"), {16, 16}, 1, window_);
+  fragmentTemplate_ = new CanvasTemplate(U("动画物体_碎片图块"), {16, 16}, 2, window_);
 
   showRobot_ = dbui::Named(new QCheckBox(U("显示机体"), group), "选择框_显示机体", {280, 24, 96, 20});
   showFragments_ = dbui::Named(new QCheckBox(U("显示碎片"), group), "选择框_显示碎片", {384, 24, 96, 20});
   showRobot_->setChecked(true);
   showFragments_->setChecked(true);
-  connect(showRobot_, &QCheckBox::clicked, this, &DatabaseWindow::DrawRobotPicture);
-  connect(showFragments_, &QCheckBox::clicked, this, &DatabaseWindow::DrawRobotPicture);
+  connect(showRobot_, &QCheckBox::clicked, this, &RobotPage::DrawRobotPicture);
+  connect(showFragments_, &QCheckBox::clicked, this, &RobotPage::DrawRobotPicture);
 
   AddLabel(group, "标签_机体图片类型", "机体类型：", {280, 56, 88, 20});
   pictureKind_ = dbui::Named(new QComboBox(group), "组合框_机体图片类型", {368, 54, 160, 24});
   pictureKind_->addItems(Items(kKindItems));
-  connect(pictureKind_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::RobotPictureKindChanged);
+  connect(pictureKind_, &QComboBox::currentIndexChanged, this, &RobotPage::RobotPictureKindChanged);
   AddLabel(group, "标签_图片地址1", "图片地址1：", {280, 88, 88, 20});
   pictureAddress1_ = dbui::Named(new QComboBox(group), "组合框_图片地址1", {368, 86, 160, 24});
   AddLabel(group, "标签_图片地址2", "图片地址2：", {280, 120, 88, 20});
@@ -177,22 +227,22 @@ void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
   changeIcon_ = dbui::Named(new QPushButton(U("更改图标"), group), "按钮12", {552, 140, 64, 24});
   connect(changeIcon_, &QPushButton::clicked, this, [this] {
     if (!SelectedRobot()) return;
-    OpenRobotIconWindow(state_, robotList_->currentRow() + 1, pictureKind_->currentIndex(), this);
+    OpenRobotIconWindow(state_, robotList_->currentRow() + 1, pictureKind_->currentIndex(), window_);
     FillRobotFields();
   });
 }
 
-RobotRecord* DatabaseWindow::SelectedRobot() {
+RobotRecord* RobotPage::SelectedRobot() {
   const int row = robotList_->currentRow();
   return state_.Robots.has(row + 1) ? &state_.Robots[row + 1] : nullptr;
 }
 
-void DatabaseWindow::ShowRobotPage() {
+void RobotPage::ShowRobotPage() {
   FillRobotFields();
   DrawRobotPicture();
 }
 
-void DatabaseWindow::FillRobotFields() {
+void RobotPage::FillRobotFields() {
   const RobotRecord* r = SelectedRobot();
   if (!r) return;
   SetEditText(robotName_, FromGbk(r->Name));
@@ -217,7 +267,7 @@ void DatabaseWindow::FillRobotFields() {
   DrawRobotIcon();
 }
 
-void DatabaseWindow::RobotNameEdited() {
+void RobotPage::RobotNameEdited() {
   const int row = robotList_->currentRow();
   RobotRecord* r = SelectedRobot();
   if (!r) return;
@@ -227,7 +277,7 @@ void DatabaseWindow::RobotNameEdited() {
   dbui::SetRowText(robotList_, row, RecordListEntryText(row + 1, r->Name));
 }
 
-void DatabaseWindow::RobotNumberEdited(RobotNumber field) {
+void RobotPage::RobotNumberEdited(RobotNumber field) {
   RobotRecord* r = SelectedRobot();
   if (!r || showingRecord_) return;
   QLineEdit* box = robotNumbers_[static_cast<int>(field)];
@@ -235,13 +285,13 @@ void DatabaseWindow::RobotNumberEdited(RobotNumber field) {
     SetEditText(box, QString::fromStdString(*corrected));
 }
 
-void DatabaseWindow::MoneyStepped(int delta) {
+void RobotPage::MoneyStepped(int delta) {
   QLineEdit* box = robotNumbers_[static_cast<int>(RobotNumber::Money)];
   if (const std::optional<long long> money = MoneyStep(LeadingNumber(box->text().toStdString()), delta))
     SetEditText(box, QString::number(*money));
 }
 
-void DatabaseWindow::RobotPictureKindChanged(int index) {
+void RobotPage::RobotPictureKindChanged(int index) {
   RobotRecord* r = SelectedRobot();
   if (!r || index < 0) return;
   r->Picture.Kind = static_cast<std::uint8_t>(index);
@@ -249,7 +299,7 @@ void DatabaseWindow::RobotPictureKindChanged(int index) {
   FillRobotFields();
 }
 
-void DatabaseWindow::DrawRobotPicture() {
+void RobotPage::DrawRobotPicture() {
   const int kind = pictureKind_->currentIndex();
   pictureAddress2_->setEnabled(IsLargeKind(kind));
   pictureCanvas_->RemoveAll();
@@ -269,11 +319,134 @@ void DatabaseWindow::DrawRobotPicture() {
   }
 }
 
-void DatabaseWindow::DrawRobotIcon() {
+void RobotPage::DrawRobotIcon() {
   const RobotRecord* r = SelectedRobot();
   iconPanel_->setPixmap(r ? PixmapFromPicture(RobotIconPicture(state_.TileStore, state_.Stages, *r,
                                                                pictureKind_->currentIndex()))
                           : QPixmap());
+}
+
+
+void RobotPage::BuildRobotPictureButtons(QGroupBox* group) {
+  for (int k = 0; k < 6; ++k) OnLeftPress(robotColourLabels_[k], [this, k] { RobotColourPressed(k); });
+  connect(pictureAddress1_, &QComboBox::currentIndexChanged, this, [this](int i) { PictureAddressChanged(1, i); });
+  connect(pictureAddress2_, &QComboBox::currentIndexChanged, this, [this](int i) { PictureAddressChanged(2, i); });
+  connect(fragmentAddress_, &QComboBox::currentIndexChanged, this, &RobotPage::FragmentAddressChanged);
+
+  connect(AddButton(group, "按钮3", "机体拼图", {624, 20, 136, 28}), &QPushButton::clicked, this,
+          &RobotPage::OpenRobotSprite);
+  connect(AddButton(group, "按钮4", "碎片拼图", {624, 52, 136, 28}), &QPushButton::clicked, this,
+          &RobotPage::OpenFragments);
+
+  AddLabel(group, "标签_偏移", "导图偏移：", {624, 94, 72, 20});
+  robotUploadOffset_ = dbui::Named(new QLineEdit(U("0"), group), "编辑框_偏移", {696, 92, 64, 24});
+  robotUploadCompressed_ = dbui::Named(new QCheckBox(U("压缩上传"), group), "选择框_压缩j", {624, 120, 136, 20});
+  connect(AddButton(group, "按钮2", "上传机体", {624, 144, 136, 28}), &QPushButton::clicked, this,
+          &RobotPage::UploadRobot);
+
+  AddLabel(group, "标签_偏移1", "导图偏移：", {624, 186, 72, 20});
+  fragmentUploadOffset_ = dbui::Named(new QLineEdit(U("0"), group), "编辑框_偏移1", {696, 184, 64, 24});
+  fragmentUploadCompressed_ = dbui::Named(new QCheckBox(U("压缩上传"), group), "选择框_压缩s", {624, 212, 136, 20});
+  connect(AddButton(group, "按钮6", "上传碎片", {624, 236, 136, 28}), &QPushButton::clicked, this,
+          &RobotPage::UploadFragments);
+
+  connect(AddButton(group, "按钮19", "上传图标", {552, 236, 64, 28}), &QPushButton::clicked, this,
+          &RobotPage::UploadIcon);
+}
+
+void RobotPage::RobotColourPressed(int k) {
+  RobotRecord* r = SelectedRobot();
+  if (!r) return;
+  const std::optional<std::uint8_t> code = PickedColourByte(PickPaletteColour(state_, window_));
+  if (!code) return;
+  ShowColour(robotColourLabels_[k], robotColourEdits_[k], *code);
+  RobotColour(r->Picture, k) = *code;
+  DrawRobotPicture();
+}
+
+void RobotPage::PictureAddressChanged(int which, int index) {
+  RobotRecord* r = SelectedRobot();
+  if (!r || index < 0) return;
+  (which == 1 ? r->Picture.PictureAddress1 : r->Picture.PictureAddress2) = static_cast<std::uint8_t>(index);
+  DrawRobotPicture();
+}
+
+void RobotPage::FragmentAddressChanged(int index) {
+  RobotRecord* r = SelectedRobot();
+  if (!r || index < 0) return;
+  if (!IsFragmentBank(index)) {
+    platform::Current().MessageBox("请选择双数图库！", "信息：");
+    // The combo shows the bank the record keeps.
+    SelectIndexQuietly(fragmentAddress_, r->Picture.FragmentAddress);
+    return;
+  }
+  r->Picture.FragmentAddress = static_cast<std::uint8_t>(index);
+  DrawRobotPicture();
+}
+
+// The assembly windows store their choices into the record on 确定; the
+// combos then follow the record and the picture is drawn again.
+void RobotPage::OpenRobotSprite() {
+  const RobotRecord* r = SelectedRobot();
+  if (!r || !OpenRobotSpriteWindow(state_, robotList_->currentRow() + 1, window_)) return;
+  SelectIndexQuietly(pictureKind_, r->Picture.Kind);
+  RobotPictureKindChanged(pictureKind_->currentIndex());
+  PictureAddressChanged(1, pictureAddress1_->currentIndex());
+  PictureAddressChanged(2, pictureAddress2_->currentIndex());
+}
+
+void RobotPage::OpenFragments() {
+  const RobotRecord* r = SelectedRobot();
+  if (!r || !OpenFragmentWindow(state_, robotList_->currentRow() + 1, window_)) return;
+  SelectIndexQuietly(pictureKind_, r->Picture.Kind);
+  RobotPictureKindChanged(pictureKind_->currentIndex());
+  FragmentAddressChanged(fragmentAddress_->currentIndex());
+}
+
+void RobotPage::UploadRobot() {
+  RobotUploadControls controls;
+  controls.kind = pictureKind_->currentIndex();
+  controls.bank1 = pictureAddress1_->currentIndex();
+  controls.bank2 = pictureAddress2_->currentIndex();
+  controls.offsetText = robotUploadOffset_->text().toStdString();
+  controls.compressed = robotUploadCompressed_->isChecked();
+  if (UploadRobotPicture(state_, robotList_->currentRow() + 1, controls)) DrawRobotPicture();
+}
+
+void RobotPage::UploadFragments() {
+  FragmentUploadControls controls;
+  controls.kind = pictureKind_->currentIndex();
+  controls.fragmentBank = fragmentAddress_->currentIndex();
+  controls.offsetText = fragmentUploadOffset_->text().toStdString();
+  controls.compressed = fragmentUploadCompressed_->isChecked();
+  if (UploadFragmentPicture(state_, robotList_->currentRow() + 1, controls)) DrawRobotPicture();
+}
+
+void RobotPage::UploadIcon() {
+  if (UploadRobotIcon(state_, robotList_->currentRow() + 1)) FillRobotFields();
+}
+
+void RobotPage::ExportSelectedRobot() { ExportSelectedRobotImages(state_, robotList_->currentRow() + 1); }
+
+void RobotPage::AddRobot() {
+  const int n = robotList_->count();
+  if (n >= kMaxRecords || !AppendRecord(state_.Robots, NewRobotRecord())) return;
+  robotList_->addItem(FromGbk(RecordListEntryText(n + 1, {})));
+}
+
+void RobotPage::CopyRobot() {
+  if (const RobotRecord* r = SelectedRobot()) {
+    state_.RobotClipboard = *r;
+    pasteRobot_->setEnabled(true);
+  }
+}
+
+void RobotPage::PasteRobot() {
+  RobotRecord* r = SelectedRobot();
+  if (!r) return;
+  *r = state_.RobotClipboard;
+  FillRobotFields();
+  DrawRobotPicture();
 }
 
 }  // namespace zarq

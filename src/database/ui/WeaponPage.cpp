@@ -1,15 +1,16 @@
-// 数据库 page 2, 武器修改, and the distance-hit table of page 4.
+#include "database/ui/WeaponPage.h"
+
+#include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QSignalBlocker>
-#include <QTreeWidget>
 
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
 #include "database/ui/DatabaseControls.h"
-#include "database/ui/DatabaseWindow.h"
-#include "core/ListText.h"
 
 namespace zarq {
 
@@ -40,16 +41,18 @@ constexpr const char* kSkillItems[] = {"无", "阻止反击", "吸收HP", "地�
 
 }  // namespace
 
-void DatabaseWindow::BuildWeaponPage() {
-  QGroupBox* select = AddGroup(kWeaponPage, "分组框6", "武器选择", 8, 32, 248, 576);
+WeaponPage::WeaponPage(AppState& state, QWidget* window, QWidget* page, int pageTop,
+                       std::array<QComboBox*, 2> robotWeapons)
+    : DatabasePage(state, window, page, pageTop), weapon1_(robotWeapons[0]), weapon2_(robotWeapons[1]) {
+  QGroupBox* select = AddGroup("分组框6", "武器选择", 8, 32, 248, 576);
   weaponList_ = dbui::Named(new QListWidget(select), "列表框_武器选择", {8, 16, 232, 520});
   auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮9", {8, 540, 72, 28});
-  connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddWeapon);
+  connect(add, &QPushButton::clicked, this, &WeaponPage::AddWeapon);
 
-  QGroupBox* basic = AddGroup(kWeaponPage, "分组框12", "基本属性", 264, 32, 384, 280);
+  QGroupBox* basic = AddGroup("分组框12", "基本属性", 264, 32, 384, 280);
   AddLabel(basic, "标签_武器名称", "武器名称：", {8, 26, 80, 20});
   weaponName_ = dbui::Named(new QLineEdit(basic), "编辑框_武器名称", {88, 24, 200, 24});
-  connect(weaponName_, &QLineEdit::textChanged, this, &DatabaseWindow::WeaponNameEdited);
+  connect(weaponName_, &QLineEdit::textChanged, this, &WeaponPage::WeaponNameEdited);
   AddLabel(basic, "标签_武器技能", "武器技能：", {8, 58, 80, 20});
   weaponSkill_ = dbui::Named(new QComboBox(basic), "组合框_武器技能", {88, 56, 200, 24});
   weaponSkill_->addItems(Items(kSkillItems));
@@ -67,41 +70,35 @@ void DatabaseWindow::BuildWeaponPage() {
     });
   }
 
-  AddGroup(kWeaponPage, "分组框13", "武器动画", 656, 32, 376, 280);
+  AddGroup("分组框13", "武器动画", 656, 32, 376, 280);
 }
 
-void DatabaseWindow::BuildRangeCorrection(QGroupBox* group) {
-  rangeRows_ = dbui::Named(new QComboBox(group), "组合框_地形", {8, 24, 184, 24});
-  connect(rangeRows_, &QComboBox::currentIndexChanged, this, [this] {
-    FillTerrainTable();
-    // The box follows the distance the rebuilt table selects.
-    ShowRangeCorrection();
-  });
-  rangeTable_ = dbui::Named(new QTreeWidget(group), "超级列表框_地形", {8, 56, 184, 400});
-  rangeTable_->setColumnCount(2);
-  rangeTable_->setHeaderLabels({U("距离"), U("命中补正")});
-  rangeTable_->setRootIsDecorated(false);
-  rangeTable_->setColumnWidth(0, 72);
-  connect(rangeTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowRangeCorrection);
-  AddLabel(group, "标签_命中修改", "命中修改：", {8, 470, 72, 20});
-  distanceHit_ = dbui::Named(new QLineEdit(group), "编辑框_距离命中", {80, 468, 64, 24});
-  AddLabel(group, "标签_百分号", "%", {148, 470, 16, 20});
-  connect(distanceHit_, &QLineEdit::textChanged, this, &DatabaseWindow::DistanceHitEdited);
+void WeaponPage::BuildRecordMenu() {
+  weaponMenu_ = AddMenu(window_, "武器菜单");
+  connect(AddItem(weaponMenu_, "复制武器"), &QAction::triggered, this, &WeaponPage::CopyWeapon);
+  pasteWeapon_ = AddItem(weaponMenu_, "粘贴武器");
+  connect(pasteWeapon_, &QAction::triggered, this, &WeaponPage::PasteWeapon);
+  // Nothing to paste until the first copy; the clipboard then stays filled for the run.
+  pasteWeapon_->setEnabled(false);
+
+  connect(weaponList_, &QListWidget::currentRowChanged, this, &WeaponPage::ShowWeaponPage);
+  PopUpOnRightButton(weaponMenu_);
 }
 
-WeaponRecord* DatabaseWindow::SelectedWeapon() {
+void WeaponPage::FillLists() { RefillRecordList(weaponList_, RecordNames(state_.Weapons)); }
+
+void WeaponPage::Fill() { FillWeaponFields(); }
+
+std::vector<GbkText> WeaponPage::RecordListNames() const { return RecordNames(state_.Weapons); }
+
+WeaponRecord* WeaponPage::SelectedWeapon() {
   const int row = weaponList_->currentRow();
   return state_.Weapons.has(row + 1) ? &state_.Weapons[row + 1] : nullptr;
 }
 
-ByteSet* DatabaseWindow::SelectedRangeRow() {
-  const int row = rangeRows_->currentIndex();
-  return state_.RangeCorrection.has(row + 1) ? &state_.RangeCorrection[row + 1] : nullptr;
-}
+void WeaponPage::ShowWeaponPage() { FillWeaponFields(); }
 
-void DatabaseWindow::ShowWeaponPage() { FillWeaponFields(); }
-
-void DatabaseWindow::FillWeaponFields() {
+void WeaponPage::FillWeaponFields() {
   const WeaponRecord* w = SelectedWeapon();
   if (!w) return;
   SetEditText(weaponName_, FromGbk(w->Name));
@@ -110,7 +107,7 @@ void DatabaseWindow::FillWeaponFields() {
     SetEditText(weaponNumbers_[i], QString::number(w->Stats.*kWeaponBoxes[i].field));
 }
 
-void DatabaseWindow::WeaponNameEdited() {
+void WeaponPage::WeaponNameEdited() {
   const int row = weaponList_->currentRow();
   WeaponRecord* w = SelectedWeapon();
   if (!w) return;
@@ -123,44 +120,27 @@ void DatabaseWindow::WeaponNameEdited() {
   dbui::SetItemText(weapon2_, row + 1, entry);
 }
 
-void DatabaseWindow::FillTerrainTable() {
-  const QSignalBlocker quiet(rangeTable_);
-  rangeTable_->clear();
-  const ByteSet* row = SelectedRangeRow();
-  if (!row) return;
-  const ByteSet bytes = *row;
-  for (std::size_t d = 1; d <= bytes.size(); ++d)
-    new QTreeWidgetItem(rangeTable_, {QString::fromStdString(EvenDigits(static_cast<int>(d))),
-                                      QString::number(bytes[d - 1]) + "%"});
-  if (rangeTable_->topLevelItemCount() > 0) rangeTable_->setCurrentItem(rangeTable_->topLevelItem(0));
+void WeaponPage::AddWeapon() {
+  const int n = weaponList_->count();
+  if (n >= kMaxRecords || !AppendRecord(state_.Weapons, NewWeaponRecord())) return;
+  const QString entry = FromGbk(RecordListEntryText(n + 1, {}));
+  weaponList_->addItem(entry);
+  weapon1_->addItem(entry);
+  weapon2_->addItem(entry);
 }
 
-void DatabaseWindow::ShowRangeCorrection() {
-  const ByteSet* row = SelectedRangeRow();
-  QTreeWidgetItem* item = rangeTable_->currentItem();
-  if (!row || !item) return;
-  const std::size_t d = static_cast<std::size_t>(rangeTable_->indexOfTopLevelItem(item));
-  if (d >= row->size()) return;
-  // A byte above 100 shows as 100 and is kept until the box is edited.
-  const std::string value = std::to_string((*row)[d]);
-  const QScopedValueRollback showing(showingRecord_, true);
-  SetEditText(distanceHit_, QString::fromStdString(ReadDistanceHit(value).boxText.value_or(value)));
-}
-
-void DatabaseWindow::DistanceHitEdited() {
-  ByteSet* row = SelectedRangeRow();
-  QTreeWidgetItem* item = rangeTable_->currentItem();
-  // Without a chosen distance there is nothing to change.
-  if (!row || !item || showingRecord_) return;
-  const LimitedNumber hit = ReadDistanceHit(distanceHit_->text().toStdString());
-  if (hit.boxText) {
-    SetEditText(distanceHit_, QString::fromStdString(*hit.boxText));  // its own change stores the value
-    return;
+void WeaponPage::CopyWeapon() {
+  if (const WeaponRecord* w = SelectedWeapon()) {
+    state_.WeaponClipboard = *w;
+    pasteWeapon_->setEnabled(true);
   }
-  const std::size_t d = static_cast<std::size_t>(rangeTable_->indexOfTopLevelItem(item));
-  if (d >= row->size()) return;
-  (*row)[d] = static_cast<std::uint8_t>(hit.value);
-  item->setText(1, QString::number(hit.value) + "%");
+}
+
+void WeaponPage::PasteWeapon() {
+  WeaponRecord* w = SelectedWeapon();
+  if (!w) return;
+  *w = state_.WeaponClipboard;
+  FillWeaponFields();
 }
 
 }  // namespace zarq
