@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "graphics/SpriteAssembly.h"
+#include "graphics/PuzzleAssembly.h"
 #include "model/AppState.h"
 
 class QAction;

@@ -12,10 +12,10 @@ namespace zarq {
 // 机体拼图: lays out robot `robot`'s picture from the tiles of one or two
 // banks and edits those tiles in TileStore. 确定 stores the grid, the kind and
 // the two banks into the robot and accepts.
-class RobotSpriteWindow : public PictureAssemblyWindow {
+class RobotPuzzleWindow : public PictureAssemblyWindow {
   Q_OBJECT
  public:
-  RobotSpriteWindow(AppState& state, int robot, QWidget* parent = nullptr);
+  RobotPuzzleWindow(AppState& state, int robot, QWidget* parent = nullptr);
 
  private:
   void BuildControls();
@@ -44,6 +44,6 @@ class RobotSpriteWindow : public PictureAssemblyWindow {
 
 // Opens 机体拼图 modally over `parent` for robot `robot` (1-based); true when
 // 确定 stored the picture. Nothing opens for a robot that does not exist.
-bool OpenRobotSpriteWindow(AppState& state, int robot, QWidget* parent);
+bool OpenRobotPuzzleWindow(AppState& state, int robot, QWidget* parent);
 
 }  // namespace zarq

@@ -1,4 +1,4 @@
-#include "graphics/ui/RobotSpriteWindow.h"
+#include "graphics/ui/RobotPuzzleWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,7 @@ constexpr std::uint8_t kEmptyCell = 0xFF;
 
 }  // namespace
 
-RobotSpriteWindow::RobotSpriteWindow(AppState& state, int robot, QWidget* parent)
+RobotPuzzleWindow::RobotPuzzleWindow(AppState& state, int robot, QWidget* parent)
     : PictureAssemblyWindow(state, robot, "机体拼图", {692, 704}, {193, 385}, state.PuzzleTileStoreBackup,
                             state.PuzzleTileClipboard, parent) {
   BuildControls();
@@ -29,13 +29,13 @@ RobotSpriteWindow::RobotSpriteWindow(AppState& state, int robot, QWidget* parent
   PuzzleWindowCreate();
 }
 
-void RobotSpriteWindow::BuildControls() {
+void RobotPuzzleWindow::BuildControls() {
   auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 232, 112});
   // The bank combos are as wide as their items.
   kind_ = AddKindCombo(settings, {16, 24, 208, 20});
   AddBankCombos(settings, {16, 54, 76, 16}, {92, 52, 132, 20}, {16, 82, 76, 16}, {92, 80, 132, 20});
   for (QComboBox* combo : {kind_, bank1_, bank2_})
-    connect(combo, &QComboBox::currentIndexChanged, this, &RobotSpriteWindow::SettingsChanged);
+    connect(combo, &QComboBox::currentIndexChanged, this, &RobotPuzzleWindow::SettingsChanged);
 
   auto* bankGroup = AddGroup(this, "分组框3", "图库（提示：左键选择图块）", {8, 128, 232, 528});
   AddLabel(bankGroup, "透明标签4", "当前选择的图块编号：", {16, 24, 128, 16});
@@ -56,7 +56,7 @@ void RobotSpriteWindow::BuildControls() {
   AddTileMenu("机体图块菜单");
 }
 
-void RobotSpriteWindow::PuzzleWindowCreate() {
+void RobotPuzzleWindow::PuzzleWindowCreate() {
   state_.PuzzleRobot = state_.Robots[robot_].PuzzleCode;
   state_.PuzzleRobot.resize(kPuzzleGridSize, kEmptyCell);
   OpenOnRobot();
@@ -64,14 +64,14 @@ void RobotSpriteWindow::PuzzleWindowCreate() {
   ShowPuzzleCode();
 }
 
-int RobotSpriteWindow::SelectedSlot() const { return static_cast<int>(HexTextToInt(slotLabel_->text().toStdString())); }
-int RobotSpriteWindow::Bank1() const { return bank1_->currentIndex(); }
-std::optional<int> RobotSpriteWindow::Bank2() const {
+int RobotPuzzleWindow::SelectedSlot() const { return static_cast<int>(HexTextToInt(slotLabel_->text().toStdString())); }
+int RobotPuzzleWindow::Bank1() const { return bank1_->currentIndex(); }
+std::optional<int> RobotPuzzleWindow::Bank2() const {
   return UsesSecondBank(Kind()) ? std::optional<int>(bank2_->currentIndex()) : std::nullopt;
 }
-RobotSpriteWindow::TileTarget RobotSpriteWindow::Target() const { return {SelectedSlot(), Bank1(), Bank2()}; }
+RobotPuzzleWindow::TileTarget RobotPuzzleWindow::Target() const { return {SelectedSlot(), Bank1(), Bank2()}; }
 
-void RobotSpriteWindow::DrawPuzzleBanks() {
+void RobotPuzzleWindow::DrawPuzzleBanks() {
   bank2_->setEnabled(UsesSecondBank(Kind()));
   banks_->RemoveAll();
   state_.TileStore.RenderTiles3x(8, 16, 0, state_.PuzzleTilePictures, kImportColours[1], kImportColours[2],
@@ -81,7 +81,7 @@ void RobotSpriteWindow::DrawPuzzleBanks() {
   slotLabel_->setText("00");
 }
 
-void RobotSpriteWindow::ShowPuzzleCode() {
+void RobotPuzzleWindow::ShowPuzzleCode() {
   picture_->RemoveAll();
   const ByteSet& grid = state_.PuzzleRobot;
   for (int r = 0; r < kVisibleCells; ++r) {
@@ -103,18 +103,18 @@ void RobotSpriteWindow::ShowPuzzleCode() {
   code_->setPlainText(QString::fromStdString(PuzzleCodeText(grid, Kind())));
 }
 
-void RobotSpriteWindow::LoadRobotPuzzleCode() {
+void RobotPuzzleWindow::LoadRobotPuzzleCode() {
   if (code_->toPlainText().isEmpty()) code_->setPlainText("FF");
   state_.PuzzleRobot = GridFromCodeText(CodeBoxText(code_->toPlainText()), Kind());
   ShowPuzzleCode();
 }
 
-void RobotSpriteWindow::SettingsChanged() {
+void RobotPuzzleWindow::SettingsChanged() {
   DrawPuzzleBanks();
   ShowPuzzleCode();
 }
 
-void RobotSpriteWindow::BankGridPressed(Qt::MouseButton button, QPoint position) {
+void RobotPuzzleWindow::BankGridPressed(Qt::MouseButton button, QPoint position) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const std::optional<int> slot = BankGridSlotAt(position.x(), position.y(), Kind());
   if (!slot) return;
@@ -122,7 +122,7 @@ void RobotSpriteWindow::BankGridPressed(Qt::MouseButton button, QPoint position)
   slotLabel_->setText(QString::fromStdString(ToHexText(*slot)));
 }
 
-void RobotSpriteWindow::PicturePressed(Qt::MouseButton button, QPoint position) {
+void RobotPuzzleWindow::PicturePressed(Qt::MouseButton button, QPoint position) {
   if (button != Qt::LeftButton && button != Qt::RightButton) return;
   const std::optional<int> cell = PictureCellAt(position.x(), position.y());
   if (!cell) return;
@@ -131,19 +131,19 @@ void RobotSpriteWindow::PicturePressed(Qt::MouseButton button, QPoint position) 
   picture_->AddCopy(*marker_, {24 * (*cell % 20) - 1, 24 * (*cell / 20) - 1}, U("选择图块1"));
 }
 
-void RobotSpriteWindow::UsePreset(int preset) {
+void RobotPuzzleWindow::UsePreset(int preset) {
   code_->setPlainText(QString::fromStdString(PuzzlePresetCode(preset, Kind())));
   LoadRobotPuzzleCode();
 }
 
-void RobotSpriteWindow::MovePicture(PictureMove move) {
+void RobotPuzzleWindow::MovePicture(PictureMove move) {
   const std::optional<std::string> moved = MovedPuzzleCodeText(state_.PuzzleRobot, Kind(), move);
   if (!moved) return;
   code_->setPlainText(QString::fromStdString(*moved));
   LoadRobotPuzzleCode();
 }
 
-void RobotSpriteWindow::Ok() {
+void RobotPuzzleWindow::Ok() {
   RobotRecord& robot = state_.Robots[robot_];
   robot.PuzzleCode = state_.PuzzleRobot;
   StoreKind(robot);
@@ -152,9 +152,9 @@ void RobotSpriteWindow::Ok() {
   accept();
 }
 
-bool OpenRobotSpriteWindow(AppState& state, int robot, QWidget* parent) {
+bool OpenRobotPuzzleWindow(AppState& state, int robot, QWidget* parent) {
   if (!state.Robots.has(robot)) return false;
-  RobotSpriteWindow window(state, robot, parent);
+  RobotPuzzleWindow window(state, robot, parent);
   return window.exec() == QDialog::Accepted;
 }
 
