@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckPuzzleCode(grid, kind);
   if (bytes.size() >= 400) CheckPuzzleCode(ByteSet(bytes.begin(), bytes.begin() + 400), kind);
 
-  const ByteSet entries = ParseSpriteCode(mode, bytes);
+  const ByteSet entries = PlacePuzzleTiles(mode, bytes);
   Check(entries.size() % 4 == 0);
   const bool emptyPicture = entries.size() <= 4 && (entries.empty() || entries[2] == 0);
-  if (!emptyPicture) Check(ParseSpriteCode(mode, BuildRobotSpriteData(entries, kind)) == entries);
+  if (!emptyPicture) Check(PlacePuzzleTiles(mode, BuildRobotSpriteData(entries, kind)) == entries);
   return 0;
 }

@@ -84,7 +84,7 @@ std::string SpriteCodeText(const ByteSet& code, int kind) { return BytesToHexTex
 ByteSet FragmentFromCodeText(const std::string& text, int kind) {
   const ByteSet bytes = HexTextToBytes(text);
   if (bytes.size() < 4) return kEmptyFragment;
-  return ParseSpriteCode(PictureModeOfKind(kind), bytes);
+  return PlacePuzzleTiles(PictureModeOfKind(kind), bytes);
 }
 
 ByteSet MovedFragment(const ByteSet& code, int kind, PictureMove move) {
@@ -92,7 +92,7 @@ ByteSet MovedFragment(const ByteSet& code, int kind, PictureMove move) {
   ByteSet sprite = BuildRobotSpriteData(code, kind);
   std::uint8_t& step = move == PictureMove::Left || move == PictureMove::Right ? sprite[0] : sprite[1];
   step = static_cast<std::uint8_t>(move == PictureMove::Right || move == PictureMove::Down ? step + 1 : step - 1);
-  return ParseSpriteCode(PictureModeOfKind(kind), sprite);
+  return PlacePuzzleTiles(PictureModeOfKind(kind), sprite);
 }
 
 }  // namespace zarq

@@ -174,8 +174,8 @@ void LoadRobots(AppState& state) {
     robot.PuzzleCode = ParsePuzzleCode(mode, puzzle ? *puzzle : ByteSet{0xFF});
     // A robot without a fragment gets the one-tile default, read as own side.
     const std::optional<ByteSet> fragment = ReadFragmentCodeBytes(state, k);
-    robot.FragmentCode = fragment ? ParseSpriteCode(mode, *fragment)
-                                  : ParseSpriteCode(1, ByteSet{0x00, 0xF0, 0x00, 0x00, 0xFF});
+    robot.FragmentCode = fragment ? PlacePuzzleTiles(mode, *fragment)
+                                  : PlacePuzzleTiles(1, ByteSet{0x00, 0xF0, 0x00, 0x00, 0xFF});
   }
 }
 

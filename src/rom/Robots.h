@@ -13,7 +13,7 @@ struct AppState;
 
 // Appends one record per robot of RomBanks to Robots (emptied first); names
 // decode through FontTable, the picture codes through ParsePuzzleCode and
-// ParseSpriteCode.
+// PlacePuzzleTiles.
 void LoadRobots(AppState& state);
 
 // "空", "陆", "海"; "" for 3.

@@ -10,7 +10,7 @@ constexpr std::uint8_t kEnd = 0xFF;
 
 }  // namespace
 
-ByteSet ParseSpriteCode(int mode, const ByteSet& code) {
+ByteSet PlacePuzzleTiles(int mode, const ByteSet& code) {
   ByteSet entries;
   const std::size_t n = code.size();
   if (n < 3) return entries;  // the header is cut short

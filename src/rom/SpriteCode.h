@@ -7,6 +7,6 @@ namespace zarq {
 
 // Decodes a sprite code into 4-byte fragment entries (X, Y, tile, flip). Mode
 // 1: own side (start X 0); any other mode: enemy side (start X 0x78).
-ByteSet ParseSpriteCode(int mode, const ByteSet& code);
+ByteSet PlacePuzzleTiles(int mode, const ByteSet& code);
 
 }  // namespace zarq

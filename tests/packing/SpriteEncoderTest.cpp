@@ -74,13 +74,13 @@ TEST(BuildRobotSpriteData, EmptyPicture) {
   EXPECT_EQ(BuildRobotSpriteData(partial, 0), (ByteSet{0x10, 0xF8, 0x05, 0x42, 0xFF}));
 }
 
-TEST(BuildRobotSpriteData, ReadsBackThroughParseSpriteCode) {
+TEST(BuildRobotSpriteData, ReadsBackThroughPlacePuzzleTiles) {
   test::RandomPictures random(4242);
   for (int i = 0; i < 3000; ++i) {
     const ByteSet entries = random.FragmentEntries(random.Between(2, 40));
     const int kind = random.Between(0, 3);
     const ByteSet code = BuildRobotSpriteData(entries, kind);
-    ASSERT_EQ(ParseSpriteCode(PictureModeOfKind(kind), code), entries) << i;
+    ASSERT_EQ(PlacePuzzleTiles(PictureModeOfKind(kind), code), entries) << i;
     // Command bytes never reach FF; the code ends at its first FF command.
     ASSERT_EQ(code.back(), 0xFF);
     ASSERT_LE(code.size(), 4 * entries.size() / 4 + 1);
@@ -89,7 +89,7 @@ TEST(BuildRobotSpriteData, ReadsBackThroughParseSpriteCode) {
   // One entry with a tile other than 0 reads back as well.
   for (int kind : {0, 1}) {
     const ByteSet one = Entries({{250, 3, 0x41, 2}});
-    EXPECT_EQ(ParseSpriteCode(PictureModeOfKind(kind), BuildRobotSpriteData(one, kind)), one);
+    EXPECT_EQ(PlacePuzzleTiles(PictureModeOfKind(kind), BuildRobotSpriteData(one, kind)), one);
   }
 }
 
@@ -98,5 +98,5 @@ TEST(BuildRobotSpriteData, HeaderBytesMoveTheWholePicture) {
   ByteSet code = BuildRobotSpriteData(entries, 0);
   code[0] += 1;
   code[1] -= 1;
-  EXPECT_EQ(ParseSpriteCode(1, code), Entries({{11, 129, 1, 0}, {19, 129, 2, 1}, {41, 149, 9, 3}}));
+  EXPECT_EQ(PlacePuzzleTiles(1, code), Entries({{11, 129, 1, 0}, {19, 129, 2, 1}, {41, 149, 9, 3}}));
 }

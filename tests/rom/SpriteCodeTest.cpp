@@ -17,7 +17,7 @@ ByteSet Entries(std::initializer_list<std::array<int, 4>> list) {
 
 }  // namespace
 
-TEST(ParseSpriteCode, WorkedExamples) {
+TEST(PlacePuzzleTiles, WorkedExamples) {
   struct Case {
     const char* what;
     int mode;
@@ -52,22 +52,22 @@ TEST(ParseSpriteCode, WorkedExamples) {
       {"same tile, 8 right", 1, {0x00, 0x00, 0x07, 0x12, 0x02, 0xFF}, Entries({{0x00, 0x80, 0x07, 0}, {0x08, 0x80, 0x07, 0}})},
       {"tile number wraps", 1, {0x00, 0x00, 0xFF, 0x02, 0x02, 0xFF}, Entries({{0x00, 0x80, 0xFF, 0}, {0x08, 0x80, 0x00, 0}})},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseSpriteCode(c.mode, c.code), c.want) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(PlacePuzzleTiles(c.mode, c.code), c.want) << c.what;
 }
 
-TEST(ParseSpriteCode, StaysInsideItsCode) {
-  EXPECT_EQ(ParseSpriteCode(1, {}), ByteSet{});
-  EXPECT_EQ(ParseSpriteCode(1, {0x00, 0x00}), ByteSet{});
-  EXPECT_EQ(ParseSpriteCode(1, {0x00, 0x00, 0x05}), ByteSet{});
+TEST(PlacePuzzleTiles, StaysInsideItsCode) {
+  EXPECT_EQ(PlacePuzzleTiles(1, {}), ByteSet{});
+  EXPECT_EQ(PlacePuzzleTiles(1, {0x00, 0x00}), ByteSet{});
+  EXPECT_EQ(PlacePuzzleTiles(1, {0x00, 0x00, 0x05}), ByteSet{});
   // Operands cut short: the command's own entry stays, nothing more is read.
-  EXPECT_EQ(ParseSpriteCode(1, {0x00, 0x00, 0x05, 0x22}), Entries({{0x00, 0x80, 0x05, 0}}));
-  EXPECT_EQ(ParseSpriteCode(1, {0x00, 0x00, 0x05, 0x2E, 0x30, 0xF8}), Entries({{0x00, 0x80, 0x05, 0}}));
+  EXPECT_EQ(PlacePuzzleTiles(1, {0x00, 0x00, 0x05, 0x22}), Entries({{0x00, 0x80, 0x05, 0}}));
+  EXPECT_EQ(PlacePuzzleTiles(1, {0x00, 0x00, 0x05, 0x2E, 0x30, 0xF8}), Entries({{0x00, 0x80, 0x05, 0}}));
   // No FF: reading stops at the end.
-  EXPECT_EQ(ParseSpriteCode(1, {0x00, 0x00, 0x05, 0x02, 0x02}), Entries({{0x00, 0x80, 0x05, 0}, {0x08, 0x80, 0x06, 0}}));
+  EXPECT_EQ(PlacePuzzleTiles(1, {0x00, 0x00, 0x05, 0x02, 0x02}), Entries({{0x00, 0x80, 0x05, 0}, {0x08, 0x80, 0x06, 0}}));
   // The loader's 500 bytes of 02 commands.
   ByteSet code{0x00, 0x00, 0x00};
   code.resize(500, 0x02);
-  const ByteSet entries = ParseSpriteCode(1, code);
+  const ByteSet entries = PlacePuzzleTiles(1, code);
   ASSERT_EQ(entries.size(), 4u * 497);
   EXPECT_EQ(entries[4 * 496 + 0], static_cast<std::uint8_t>(8 * 496));
   EXPECT_EQ(entries[4 * 496 + 2], static_cast<std::uint8_t>(496));

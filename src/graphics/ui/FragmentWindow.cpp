@@ -56,7 +56,7 @@ void FragmentWindow::BuildControls() {
   AddPictureGroup("效果图片（提示：左键编辑调整图块位置  右键翻转图块）", {416, 8, 465, 464}, {40, 46});
   auto* codeGroup = AddCodeGroup({416, 480, 465, 168}, {8, 20, 449, 104}, {8, 132, 72, 26});
   AddViewButton(codeGroup, "按钮2", {88, 132, 88, 26});
-  AddOkCancel({712, 658});
+  AddOkCancel({712, 658}, [this] { FragmentWindowOk(); });
 
   entryMenu_ = new QMenu(U("碎片菜单"), this);
   entryMenu_->setObjectName(U("碎片菜单"));
@@ -204,7 +204,7 @@ void FragmentWindow::ReadCode() {
   RenderFragmentPicture();
 }
 
-void FragmentWindow::Ok() {
+void FragmentWindow::FragmentWindowOk() {
   RobotRecord& robot = state_.Robots[robot_];
   robot.FragmentCode = state_.FragmentData;
   StoreKind(robot);

@@ -33,7 +33,8 @@ class FragmentWindow : public PictureAssemblyWindow {
   void ReadCode() override;
   TileTarget Target() const override;
   void Redraw() override;
-  void Ok() override;
+  // 按钮7 "确定".
+  void FragmentWindowOk();
   void ListMenu();
   void DeleteEntry();
   void DeleteAllEntries();

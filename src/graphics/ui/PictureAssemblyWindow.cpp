@@ -82,9 +82,8 @@ void PictureAssemblyWindow::AddViewButton(QGroupBox* codeGroup, const char* name
   connect(AddButton(codeGroup, name, "查看效果", geometry), &QPushButton::clicked, this, [this] { ReadCode(); });
 }
 
-void PictureAssemblyWindow::AddOkCancel(QPoint ok) {
-  connect(AddButton(this, "按钮7", "确定", {ok.x(), ok.y(), 80, 28}), &QPushButton::clicked, this,
-          [this] { Ok(); });
+void PictureAssemblyWindow::AddOkCancel(QPoint ok, std::function<void()> confirm) {
+  connect(AddButton(this, "按钮7", "确定", {ok.x(), ok.y(), 80, 28}), &QPushButton::clicked, this, std::move(confirm));
   connect(AddButton(this, "按钮8", "取消", {ok.x() + 88, ok.y(), 80, 28}), &QPushButton::clicked, this,
           &PictureAssemblyWindow::Cancel);
 }

@@ -56,8 +56,8 @@ class PictureAssemblyWindow : public QDialog {
   QGroupBox* AddCodeGroup(const QRect& geometry, const QRect& edit, const QRect& clear);
   // The button `name` "查看效果" that reads the code box.
   void AddViewButton(QGroupBox* codeGroup, const char* name, const QRect& geometry);
-  // 按钮7 "确定" at `ok` and 按钮8 "取消" beside it.
-  void AddOkCancel(QPoint ok);
+  // 按钮7 "确定" at `ok`, which runs `confirm`, and 按钮8 "取消" beside it.
+  void AddOkCancel(QPoint ok, std::function<void()> confirm);
   // The tile menu `name`: 复制图块, 粘贴图块, 删除图块 and 清空图库.
   void AddTileMenu(const char* name);
   void BuildTemplates();
@@ -83,7 +83,6 @@ class PictureAssemblyWindow : public QDialog {
   virtual TileTarget Target() const = 0;
   // Banks and picture drawn again after a tile changed.
   virtual void Redraw() = 0;
-  virtual void Ok() = 0;
 
   AppState& state_;
   int robot_;

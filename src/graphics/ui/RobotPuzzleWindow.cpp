@@ -52,7 +52,7 @@ void RobotPuzzleWindow::BuildControls() {
   }
   AddViewButton(codeGroup, "按钮6", {344, 140, 84, 26});
 
-  AddOkCancel({512, 666});
+  AddOkCancel({512, 666}, [this] { PuzzleWindowOk(); });
   AddTileMenu("机体图块菜单");
 }
 
@@ -143,7 +143,7 @@ void RobotPuzzleWindow::MovePicture(PictureMove move) {
   LoadRobotPuzzleCode();
 }
 
-void RobotPuzzleWindow::Ok() {
+void RobotPuzzleWindow::PuzzleWindowOk() {
   RobotRecord& robot = state_.Robots[robot_];
   robot.PuzzleCode = state_.PuzzleRobot;
   StoreKind(robot);

@@ -31,7 +31,8 @@ class RobotPuzzleWindow : public PictureAssemblyWindow {
   void ReadCode() override { LoadRobotPuzzleCode(); }
   TileTarget Target() const override;
   void Redraw() override { SettingsChanged(); }
-  void Ok() override;
+  // 按钮7 "确定".
+  void PuzzleWindowOk();
   void UsePreset(int preset);
 
   int SelectedSlot() const;
