@@ -298,7 +298,7 @@ class DatabaseWindow : public QWidget {
   void FragmentAddressChanged(int index);
   void PortraitBankChanged(bool front, int index);
   void PortraitAddressChanged(bool front);
-  void OpenRobotSprite();
+  void OpenRobotPuzzle();
   void OpenFragments();
   void UploadRobot();
   void UploadFragments();

@@ -20,7 +20,7 @@
 #include "graphics/ui/FragmentWindow.h"
 #include "graphics/ui/PictureExportMenus.h"
 #include "graphics/ui/PictureUploads.h"
-#include "graphics/ui/RobotSpriteWindow.h"
+#include "graphics/ui/RobotPuzzleWindow.h"
 #include "platform/Platform.h"
 
 namespace zarq {
@@ -69,7 +69,7 @@ void DatabaseWindow::BuildRobotPictureButtons(QGroupBox* group) {
   connect(fragmentAddress_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::FragmentAddressChanged);
 
   connect(AddButton(group, "按钮3", "机体拼图", {624, 20, 136, 28}), &QPushButton::clicked, this,
-          &DatabaseWindow::OpenRobotSprite);
+          &DatabaseWindow::OpenRobotPuzzle);
   connect(AddButton(group, "按钮4", "碎片拼图", {624, 52, 136, 28}), &QPushButton::clicked, this,
           &DatabaseWindow::OpenFragments);
 
@@ -164,9 +164,9 @@ void DatabaseWindow::PortraitAddressChanged(bool front) {
 
 // The assembly windows store their choices into the record on 确定; the
 // combos then follow the record and the picture is drawn again.
-void DatabaseWindow::OpenRobotSprite() {
+void DatabaseWindow::OpenRobotPuzzle() {
   const RobotRecord* r = SelectedRobot();
-  if (!r || !OpenRobotSpriteWindow(state_, robotList_->currentRow() + 1, this)) return;
+  if (!r || !OpenRobotPuzzleWindow(state_, robotList_->currentRow() + 1, this)) return;
   SelectIndexQuietly(pictureKind_, r->Picture.Kind);
   RobotPictureKindChanged(pictureKind_->currentIndex());
   PictureAddressChanged(1, pictureAddress1_->currentIndex());
