@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/GbkCodec.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WidgetPolicy.h"
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"
@@ -33,36 +34,16 @@
 namespace zarq {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(U(name));
-  return widget;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QGroupBox(U(caption), parent), name);
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QLabel(U(caption), parent), name);
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QPushButton(U(caption), parent), name);
-}
-
 QListWidget* EntryList(QWidget* parent, const char* name) {
-  auto* list = Named(new QListWidget(parent), name);
+  auto* list = WithName(new QListWidget(parent), name);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
 }
 
 // A one-page tab control holding one event row list.
 QTabWidget* OnePageTab(QWidget* parent, const char* tabName, const char* pageCaption) {
-  auto* tab = Named(new QTabWidget(parent), tabName);
-  auto* page = Named(new QWidget, pageCaption);
+  auto* tab = WithName(new QTabWidget(parent), tabName);
+  auto* page = WithName(new QWidget, pageCaption);
   tab->addTab(page, U(pageCaption));
   return tab;
 }
@@ -104,12 +85,12 @@ QListWidget* EventEditorWindow::AddRowList(QWidget* parent, const char* name, in
 
 void EventEditorWindow::BuildControls() {
   auto* outer = new QVBoxLayout(this);
-  tab_ = Named(new QTabWidget(this), "高级选择夹1");
+  tab_ = WithName(new QTabWidget(this), "高级选择夹1");
   outer->addWidget(tab_);
   const char* captions[] = {"关卡", "我方行动", "敌方行动", "劝降", "地图事件", "剧情对话"};
   QWidget* pages[6];
   for (int i = 0; i < 6; ++i) {
-    pages[i] = Named(new QWidget, captions[i]);
+    pages[i] = WithName(new QWidget, captions[i]);
     tab_->addTab(pages[i], U(captions[i]));
   }
   BuildStagePage(pages[kStagePage]);
@@ -122,8 +103,8 @@ void EventEditorWindow::BuildControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = Button(this, "按钮1", "确定");
-  QPushButton* cancel = Button(this, "按钮2", "取消");
+  QPushButton* ok = AddButton(this, "按钮1", "确定");
+  QPushButton* cancel = AddButton(this, "按钮2", "取消");
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
   buttons->addWidget(ok);
@@ -136,43 +117,43 @@ void EventEditorWindow::BuildControls() {
 void EventEditorWindow::BuildStagePage(QWidget* page) {
   auto* grid = new QGridLayout(page);
 
-  QGroupBox* stages = Group(page, "分组框2", "关卡选择");
+  QGroupBox* stages = AddGroup(page, "分组框2", "关卡选择");
   auto* stagesLayout = new QVBoxLayout(stages);
   stageList_ = EntryList(stages, "列表框_关卡");
-  QPushButton* add = Button(stages, "按钮3", "添加关卡");
+  QPushButton* add = AddButton(stages, "按钮3", "添加关卡");
   stagesLayout->addWidget(stageList_);
   stagesLayout->addWidget(add);
   stages->setMaximumWidth(220);
   grid->addWidget(stages, 0, 0, 2, 1);
 
-  QGroupBox* basics = Group(page, "分组框1", "基本设置");
+  QGroupBox* basics = AddGroup(page, "分组框1", "基本设置");
   auto* basicsLayout = new QGridLayout(basics);
-  stageTitle_ = Named(new QLineEdit(basics), "编辑框_关卡标题");
-  victoryText_ = Named(new QPlainTextEdit(basics), "编辑框_胜利文字");
+  stageTitle_ = WithName(new QLineEdit(basics), "编辑框_关卡标题");
+  victoryText_ = WithName(new QPlainTextEdit(basics), "编辑框_胜利文字");
   victoryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  basicsLayout->addWidget(Label(basics, "标签_标题", "标题："), 0, 0);
+  basicsLayout->addWidget(AddLabel(basics, "标签_标题", "标题："), 0, 0);
   basicsLayout->addWidget(stageTitle_, 0, 1);
-  basicsLayout->addWidget(Label(basics, "标签_胜利文字", "胜利文字："), 1, 0, Qt::AlignTop);
+  basicsLayout->addWidget(AddLabel(basics, "标签_胜利文字", "胜利文字："), 1, 0, Qt::AlignTop);
   basicsLayout->addWidget(victoryText_, 1, 1);
   grid->addWidget(basics, 0, 1);
 
-  QGroupBox* title = Group(page, "分组框3", "标题拼图设置");
+  QGroupBox* title = AddGroup(page, "分组框3", "标题拼图设置");
   auto* titleLayout = new QVBoxLayout(title);
-  titlePicture_ = Named(new QLabel(title), "图片框3");
+  titlePicture_ = WithName(new QLabel(title), "图片框3");
   titlePicture_->setMinimumSize(192, 48);
   titlePicture_->setAlignment(Qt::AlignCenter);
-  QPushButton* code = Button(title, "按钮7", "代码编辑");
+  QPushButton* code = AddButton(title, "按钮7", "代码编辑");
   titleLayout->addWidget(titlePicture_);
   titleLayout->addWidget(code);
   grid->addWidget(title, 0, 2);
 
-  QGroupBox* events = Group(page, "分组框4", "事件编辑");
+  QGroupBox* events = AddGroup(page, "分组框4", "事件编辑");
   auto* eventsLayout = new QVBoxLayout(events);
-  auto* eventTabs = Named(new QTabWidget(events), "高级选择夹2");
+  auto* eventTabs = WithName(new QTabWidget(events), "高级选择夹2");
   const char* pageCaptions[] = {"界面事件", "回合事件", "即时事件"};
   const char* listNames[] = {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"};
   for (int c = 1; c <= 3; ++c) {
-    auto* eventPage = Named(new QWidget, pageCaptions[c - 1]);
+    auto* eventPage = WithName(new QWidget, pageCaptions[c - 1]);
     eventTabs->addTab(eventPage, U(pageCaptions[c - 1]));
     AddRowList(eventPage, listNames[c - 1], c);
   }
@@ -191,24 +172,24 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
 
 void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框13", "基本设置");
+  QGroupBox* basics = AddGroup(page, "分组框13", "基本设置");
   auto* basicsLayout = new QHBoxLayout(basics);
-  ownActionName_ = Named(new QLineEdit(basics), "编辑框_我方行动名");
-  basicsLayout->addWidget(Label(basics, "标签_我方行动名", "名称："));
+  ownActionName_ = WithName(new QLineEdit(basics), "编辑框_我方行动名");
+  basicsLayout->addWidget(AddLabel(basics, "标签_我方行动名", "名称："));
   basicsLayout->addWidget(ownActionName_);
   grid->addWidget(basics, 0, 0);
 
-  QGroupBox* events = Group(page, "分组框6", "事件编辑");
+  QGroupBox* events = AddGroup(page, "分组框6", "事件编辑");
   auto* eventsLayout = new QVBoxLayout(events);
   QTabWidget* eventTab = OnePageTab(events, "高级选择夹3", "我方行动");
   AddRowList(eventTab->widget(0), "列表框_我方行动事件", kOwnActionEventsCategory);
   eventsLayout->addWidget(eventTab);
   grid->addWidget(events, 1, 0);
 
-  QGroupBox* actions = Group(page, "分组框5", "我方行动");
+  QGroupBox* actions = AddGroup(page, "分组框5", "我方行动");
   auto* actionsLayout = new QVBoxLayout(actions);
   ownActionList_ = EntryList(actions, "列表框_我方行动");
-  QPushButton* add = Button(actions, "按钮4", "添加");
+  QPushButton* add = AddButton(actions, "按钮4", "添加");
   actionsLayout->addWidget(ownActionList_);
   actionsLayout->addWidget(add);
   grid->addWidget(actions, 0, 1, 2, 1);
@@ -222,22 +203,22 @@ void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
 
 void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框14", "基本设置");
+  QGroupBox* basics = AddGroup(page, "分组框14", "基本设置");
   auto* basicsLayout = new QHBoxLayout(basics);
-  enemyActionName_ = Named(new QLineEdit(basics), "编辑框_敌方行动名");
-  basicsLayout->addWidget(Label(basics, "标签_敌方行动名", "名称："));
+  enemyActionName_ = WithName(new QLineEdit(basics), "编辑框_敌方行动名");
+  basicsLayout->addWidget(AddLabel(basics, "标签_敌方行动名", "名称："));
   basicsLayout->addWidget(enemyActionName_);
   grid->addWidget(basics, 0, 0);
 
-  QGroupBox* actions = Group(page, "分组框7", "敌方行动");
+  QGroupBox* actions = AddGroup(page, "分组框7", "敌方行动");
   auto* actionsLayout = new QVBoxLayout(actions);
   enemyActionList_ = EntryList(actions, "列表框_敌方行动");
-  QPushButton* add = Button(actions, "按钮5", "添加");
+  QPushButton* add = AddButton(actions, "按钮5", "添加");
   actionsLayout->addWidget(enemyActionList_);
   actionsLayout->addWidget(add);
   grid->addWidget(actions, 0, 1, 2, 1);
 
-  QGroupBox* events = Group(page, "分组框8", "事件编辑");
+  QGroupBox* events = AddGroup(page, "分组框8", "事件编辑");
   auto* eventsLayout = new QVBoxLayout(events);
   QTabWidget* eventTab = OnePageTab(events, "高级选择夹4", "敌方行动");
   AddRowList(eventTab->widget(0), "列表框_敌方行动事件", kEnemyActionEventsCategory);
@@ -253,26 +234,26 @@ void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
 
 void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框15", "基本设置");
+  QGroupBox* basics = AddGroup(page, "分组框15", "基本设置");
   auto* basicsLayout = new QHBoxLayout(basics);
-  persuasionStage_ = Named(new QComboBox(basics), "组合框_劝降关卡");
-  persuader_ = Named(new QComboBox(basics), "组合框_劝降我方");
-  persuaded_ = Named(new QComboBox(basics), "组合框_被劝降敌方");
-  basicsLayout->addWidget(Label(basics, "标签_劝降关卡", "关卡："));
+  persuasionStage_ = WithName(new QComboBox(basics), "组合框_劝降关卡");
+  persuader_ = WithName(new QComboBox(basics), "组合框_劝降我方");
+  persuaded_ = WithName(new QComboBox(basics), "组合框_被劝降敌方");
+  basicsLayout->addWidget(AddLabel(basics, "标签_劝降关卡", "关卡："));
   basicsLayout->addWidget(persuasionStage_, 1);
-  basicsLayout->addWidget(Label(basics, "标签_劝降我方", "我方："));
+  basicsLayout->addWidget(AddLabel(basics, "标签_劝降我方", "我方："));
   basicsLayout->addWidget(persuader_, 1);
-  basicsLayout->addWidget(Label(basics, "标签_被劝降敌方", "被劝降敌方："));
+  basicsLayout->addWidget(AddLabel(basics, "标签_被劝降敌方", "被劝降敌方："));
   basicsLayout->addWidget(persuaded_, 1);
   grid->addWidget(basics, 0, 0, 1, 2);
 
-  QGroupBox* entries = Group(page, "分组框9", "劝降选择");
+  QGroupBox* entries = AddGroup(page, "分组框9", "劝降选择");
   auto* entriesLayout = new QVBoxLayout(entries);
   persuasionList_ = EntryList(entries, "列表框_劝降选择");
   entriesLayout->addWidget(persuasionList_);
   grid->addWidget(entries, 1, 1);
 
-  QGroupBox* events = Group(page, "分组框10", "事件编辑");
+  QGroupBox* events = AddGroup(page, "分组框10", "事件编辑");
   auto* eventsLayout = new QVBoxLayout(events);
   QTabWidget* eventTab = OnePageTab(events, "高级选择夹5", "劝降事件");
   AddRowList(eventTab->widget(0), "列表框_劝降事件", kPersuasionEventsCategory);
@@ -288,20 +269,20 @@ void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
 
 void EventEditorWindow::BuildMapEventPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框16", "基本设置");
+  QGroupBox* basics = AddGroup(page, "分组框16", "基本设置");
   auto* basicsLayout = new QHBoxLayout(basics);
-  mapEventName_ = Named(new QLineEdit(basics), "编辑框_地图事件名");
-  basicsLayout->addWidget(Label(basics, "标签_地图事件名", "名称："));
+  mapEventName_ = WithName(new QLineEdit(basics), "编辑框_地图事件名");
+  basicsLayout->addWidget(AddLabel(basics, "标签_地图事件名", "名称："));
   basicsLayout->addWidget(mapEventName_);
   grid->addWidget(basics, 0, 0);
 
-  QGroupBox* entries = Group(page, "分组框11", "地图事件");
+  QGroupBox* entries = AddGroup(page, "分组框11", "地图事件");
   auto* entriesLayout = new QVBoxLayout(entries);
   mapEventList_ = EntryList(entries, "列表框_地图事件选择");
   entriesLayout->addWidget(mapEventList_);
   grid->addWidget(entries, 0, 1, 2, 1);
 
-  QGroupBox* events = Group(page, "分组框12", "事件编辑");
+  QGroupBox* events = AddGroup(page, "分组框12", "事件编辑");
   auto* eventsLayout = new QVBoxLayout(events);
   QTabWidget* eventTab = OnePageTab(events, "高级选择夹6", "地图事件");
   AddRowList(eventTab->widget(0), "列表框_地图事件", kMapEventsCategory);
@@ -316,24 +297,24 @@ void EventEditorWindow::BuildMapEventPage(QWidget* page) {
 
 void EventEditorWindow::BuildStoryPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* segments = Group(page, "分组框17", "对话段选择");
+  QGroupBox* segments = AddGroup(page, "分组框17", "对话段选择");
   auto* segmentsLayout = new QVBoxLayout(segments);
-  storySegment_ = Named(new QComboBox(segments), "组合框_剧情");
+  storySegment_ = WithName(new QComboBox(segments), "组合框_剧情");
   storyList_ = EntryList(segments, "列表框_剧情");
-  QPushButton* add = Button(segments, "按钮6", "添加");
+  QPushButton* add = AddButton(segments, "按钮6", "添加");
   segmentsLayout->addWidget(storySegment_);
   segmentsLayout->addWidget(storyList_);
   segmentsLayout->addWidget(add);
   grid->addWidget(segments, 0, 0, 2, 1);
 
-  QGroupBox* hint = Group(page, "分组框18", "文字编辑提示");
+  QGroupBox* hint = AddGroup(page, "分组框18", "文字编辑提示");
   auto* hintLayout = new QVBoxLayout(hint);
-  hintLayout->addWidget(Label(hint, "标签1", kMarkupHint));
+  hintLayout->addWidget(AddLabel(hint, "标签1", kMarkupHint));
   grid->addWidget(hint, 0, 1);
 
-  QGroupBox* text = Group(page, "分组框19", "文字编辑");
+  QGroupBox* text = AddGroup(page, "分组框19", "文字编辑");
   auto* textLayout = new QVBoxLayout(text);
-  storyText_ = Named(new QPlainTextEdit(text), "编辑框_剧情");
+  storyText_ = WithName(new QPlainTextEdit(text), "编辑框_剧情");
   storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textLayout->addWidget(storyText_);
   grid->addWidget(text, 1, 1);
@@ -348,9 +329,9 @@ void EventEditorWindow::BuildStoryPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildEventMenu() {
-  eventMenu_ = Named(new QMenu(U("事件菜单"), this), "事件菜单");
+  eventMenu_ = WithName(new QMenu(U("事件菜单"), this), "事件菜单");
   const auto item = [this](const char* caption, auto handler) {
-    QAction* action = Named(eventMenu_->addAction(U(caption)), caption);
+    QAction* action = WithName(eventMenu_->addAction(U(caption)), caption);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
