@@ -48,6 +48,14 @@ QTabWidget* OnePageTab(QWidget* parent, const char* tabName, const char* pageCap
   return tab;
 }
 
+// 名称： and the name box of an own action, enemy action or map event.
+QLineEdit* AddNameBox(QGroupBox* basics, QHBoxLayout* layout, const char* boxName, const char* labelName) {
+  auto* box = WithName(new QLineEdit(basics), boxName);
+  layout->addWidget(AddLabel(basics, labelName, "名称："));
+  layout->addWidget(box);
+  return box;
+}
+
 void FillInPlace(QListWidget* list, const Array1<GbkText>& rows) {
   for (int r = 0; r < list->count() && rows.has(r + 1); ++r) list->item(r)->setText(FromGbk(rows[r + 1]));
 }
@@ -170,97 +178,120 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   connect(victoryText_, &QPlainTextEdit::textChanged, this, &EventEditorWindow::VictoryTextEdited);
 }
 
-void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
+// The own-action, enemy-action, persuasion and map-event pages: 基本设置 over
+// 事件编辑, which holds the one row list of the entry chosen in the list beside them.
+struct EventEditorWindow::EntryPageParts {
+  const char* basicsGroup;
+  const char* entriesGroup;
+  const char* entriesCaption;
+  const char* entryList;
+  const char* addButton;  // null: the page adds no entries
+  const char* eventsGroup;
+  const char* eventTab;
+  const char* eventPage;
+  const char* rowList;
+  int category;
+  // 基本设置 spans both columns, so the entry list stands beside 事件编辑 only.
+  bool basicsAcross = false;
+  // Made before the entry list, which puts it first in the Tab order.
+  bool eventsFirst = false;
+};
+
+EventEditorWindow::EntryPage EventEditorWindow::BuildEntryPage(QWidget* page, const EntryPageParts& parts,
+                                                               const BasicsFiller& fillBasics) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* basics = AddGroup(page, "分组框13", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  ownActionName_ = WithName(new QLineEdit(basics), "编辑框_我方行动名");
-  basicsLayout->addWidget(AddLabel(basics, "标签_我方行动名", "名称："));
-  basicsLayout->addWidget(ownActionName_);
-  grid->addWidget(basics, 0, 0);
+  QGroupBox* basics = AddGroup(page, parts.basicsGroup, "基本设置");
+  fillBasics(basics, new QHBoxLayout(basics));
+  if (parts.basicsAcross)
+    grid->addWidget(basics, 0, 0, 1, 2);
+  else
+    grid->addWidget(basics, 0, 0);
 
-  QGroupBox* events = AddGroup(page, "分组框6", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹3", "我方行动");
-  AddRowList(eventTab->widget(0), "列表框_我方行动事件", kOwnActionEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-
-  QGroupBox* actions = AddGroup(page, "分组框5", "我方行动");
-  auto* actionsLayout = new QVBoxLayout(actions);
-  ownActionList_ = EntryList(actions, "列表框_我方行动");
-  QPushButton* add = AddButton(actions, "按钮4", "添加");
-  actionsLayout->addWidget(ownActionList_);
-  actionsLayout->addWidget(add);
-  grid->addWidget(actions, 0, 1, 2, 1);
+  EntryPage built;
+  auto addEntries = [&] {
+    QGroupBox* entries = AddGroup(page, parts.entriesGroup, parts.entriesCaption);
+    auto* entriesLayout = new QVBoxLayout(entries);
+    built.entries = EntryList(entries, parts.entryList);
+    if (parts.addButton) built.add = AddButton(entries, parts.addButton, "添加");
+    entriesLayout->addWidget(built.entries);
+    if (built.add) entriesLayout->addWidget(built.add);
+    if (parts.basicsAcross)
+      grid->addWidget(entries, 1, 1);
+    else
+      grid->addWidget(entries, 0, 1, 2, 1);
+  };
+  auto addEvents = [&] {
+    QGroupBox* events = AddGroup(page, parts.eventsGroup, "事件编辑");
+    auto* eventsLayout = new QVBoxLayout(events);
+    QTabWidget* eventTab = OnePageTab(events, parts.eventTab, parts.eventPage);
+    AddRowList(eventTab->widget(0), parts.rowList, parts.category);
+    eventsLayout->addWidget(eventTab);
+    grid->addWidget(events, 1, 0);
+  };
+  if (parts.eventsFirst) {
+    addEvents();
+    addEntries();
+  } else {
+    addEntries();
+    addEvents();
+  }
   grid->setRowStretch(1, 1);
   grid->setColumnStretch(0, 1);
+  return built;
+}
+
+void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框13", .entriesGroup = "分组框5", .entriesCaption = "我方行动",
+       .entryList = "列表框_我方行动", .addButton = "按钮4", .eventsGroup = "分组框6", .eventTab = "高级选择夹3",
+       .eventPage = "我方行动", .rowList = "列表框_我方行动事件", .category = kOwnActionEventsCategory,
+       .eventsFirst = true},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        ownActionName_ = AddNameBox(basics, layout, "编辑框_我方行动名", "标签_我方行动名");
+      });
+  ownActionList_ = built.entries;
 
   connect(ownActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectOwnAction);
-  connect(add, &QPushButton::clicked, this, [this] { AddActionClicked(kOwnActionEventsCategory); });
+  connect(built.add, &QPushButton::clicked, this, [this] { AddActionClicked(kOwnActionEventsCategory); });
   connect(ownActionName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kOwnActionEventsCategory); });
 }
 
 void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  QGroupBox* basics = AddGroup(page, "分组框14", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  enemyActionName_ = WithName(new QLineEdit(basics), "编辑框_敌方行动名");
-  basicsLayout->addWidget(AddLabel(basics, "标签_敌方行动名", "名称："));
-  basicsLayout->addWidget(enemyActionName_);
-  grid->addWidget(basics, 0, 0);
-
-  QGroupBox* actions = AddGroup(page, "分组框7", "敌方行动");
-  auto* actionsLayout = new QVBoxLayout(actions);
-  enemyActionList_ = EntryList(actions, "列表框_敌方行动");
-  QPushButton* add = AddButton(actions, "按钮5", "添加");
-  actionsLayout->addWidget(enemyActionList_);
-  actionsLayout->addWidget(add);
-  grid->addWidget(actions, 0, 1, 2, 1);
-
-  QGroupBox* events = AddGroup(page, "分组框8", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹4", "敌方行动");
-  AddRowList(eventTab->widget(0), "列表框_敌方行动事件", kEnemyActionEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框14", .entriesGroup = "分组框7", .entriesCaption = "敌方行动",
+       .entryList = "列表框_敌方行动", .addButton = "按钮5", .eventsGroup = "分组框8", .eventTab = "高级选择夹4",
+       .eventPage = "敌方行动", .rowList = "列表框_敌方行动事件", .category = kEnemyActionEventsCategory},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        enemyActionName_ = AddNameBox(basics, layout, "编辑框_敌方行动名", "标签_敌方行动名");
+      });
+  enemyActionList_ = built.entries;
 
   connect(enemyActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEnemyAction);
-  connect(add, &QPushButton::clicked, this, [this] { AddActionClicked(kEnemyActionEventsCategory); });
+  connect(built.add, &QPushButton::clicked, this, [this] { AddActionClicked(kEnemyActionEventsCategory); });
   connect(enemyActionName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kEnemyActionEventsCategory); });
 }
 
 void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  QGroupBox* basics = AddGroup(page, "分组框15", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  persuasionStage_ = WithName(new QComboBox(basics), "组合框_劝降关卡");
-  persuader_ = WithName(new QComboBox(basics), "组合框_劝降我方");
-  persuaded_ = WithName(new QComboBox(basics), "组合框_被劝降敌方");
-  basicsLayout->addWidget(AddLabel(basics, "标签_劝降关卡", "关卡："));
-  basicsLayout->addWidget(persuasionStage_, 1);
-  basicsLayout->addWidget(AddLabel(basics, "标签_劝降我方", "我方："));
-  basicsLayout->addWidget(persuader_, 1);
-  basicsLayout->addWidget(AddLabel(basics, "标签_被劝降敌方", "被劝降敌方："));
-  basicsLayout->addWidget(persuaded_, 1);
-  grid->addWidget(basics, 0, 0, 1, 2);
-
-  QGroupBox* entries = AddGroup(page, "分组框9", "劝降选择");
-  auto* entriesLayout = new QVBoxLayout(entries);
-  persuasionList_ = EntryList(entries, "列表框_劝降选择");
-  entriesLayout->addWidget(persuasionList_);
-  grid->addWidget(entries, 1, 1);
-
-  QGroupBox* events = AddGroup(page, "分组框10", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹5", "劝降事件");
-  AddRowList(eventTab->widget(0), "列表框_劝降事件", kPersuasionEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框15", .entriesGroup = "分组框9", .entriesCaption = "劝降选择",
+       .entryList = "列表框_劝降选择", .addButton = nullptr, .eventsGroup = "分组框10", .eventTab = "高级选择夹5",
+       .eventPage = "劝降事件", .rowList = "列表框_劝降事件", .category = kPersuasionEventsCategory,
+       .basicsAcross = true},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        persuasionStage_ = WithName(new QComboBox(basics), "组合框_劝降关卡");
+        persuader_ = WithName(new QComboBox(basics), "组合框_劝降我方");
+        persuaded_ = WithName(new QComboBox(basics), "组合框_被劝降敌方");
+        layout->addWidget(AddLabel(basics, "标签_劝降关卡", "关卡："));
+        layout->addWidget(persuasionStage_, 1);
+        layout->addWidget(AddLabel(basics, "标签_劝降我方", "我方："));
+        layout->addWidget(persuader_, 1);
+        layout->addWidget(AddLabel(basics, "标签_被劝降敌方", "被劝降敌方："));
+        layout->addWidget(persuaded_, 1);
+      });
+  persuasionList_ = built.entries;
 
   connect(persuasionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectPersuasionEntry);
   for (QComboBox* combo : {persuasionStage_, persuader_, persuaded_})
@@ -268,28 +299,15 @@ void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildMapEventPage(QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  QGroupBox* basics = AddGroup(page, "分组框16", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  mapEventName_ = WithName(new QLineEdit(basics), "编辑框_地图事件名");
-  basicsLayout->addWidget(AddLabel(basics, "标签_地图事件名", "名称："));
-  basicsLayout->addWidget(mapEventName_);
-  grid->addWidget(basics, 0, 0);
-
-  QGroupBox* entries = AddGroup(page, "分组框11", "地图事件");
-  auto* entriesLayout = new QVBoxLayout(entries);
-  mapEventList_ = EntryList(entries, "列表框_地图事件选择");
-  entriesLayout->addWidget(mapEventList_);
-  grid->addWidget(entries, 0, 1, 2, 1);
-
-  QGroupBox* events = AddGroup(page, "分组框12", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹6", "地图事件");
-  AddRowList(eventTab->widget(0), "列表框_地图事件", kMapEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框16", .entriesGroup = "分组框11", .entriesCaption = "地图事件",
+       .entryList = "列表框_地图事件选择", .addButton = nullptr, .eventsGroup = "分组框12",
+       .eventTab = "高级选择夹6", .eventPage = "地图事件", .rowList = "列表框_地图事件", .category = kMapEventsCategory},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        mapEventName_ = AddNameBox(basics, layout, "编辑框_地图事件名", "标签_地图事件名");
+      });
+  mapEventList_ = built.entries;
 
   connect(mapEventList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectMapEvent);
   connect(mapEventName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kMapEventsCategory); });
