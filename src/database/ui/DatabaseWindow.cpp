@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -9,9 +10,9 @@
 #include <QTreeWidget>
 
 #include "core/GbkCodec.h"
+#include "core/ui/Controls.h"
 #include "database/DatabaseBackups.h"
 #include "database/RecordLists.h"
-#include "database/ui/DatabaseControls.h"
 #include "core/ListText.h"
 #include "packing/SaveAll.h"
 #include "rom/NameLists.h"
@@ -20,8 +21,6 @@
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-
-using dbui::U;
 
 DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state) {
   setObjectName(U("数据库"));
@@ -47,11 +46,11 @@ QRect DatabaseWindow::OnPage(int left, int top, int width, int height) const {
 
 QGroupBox* DatabaseWindow::AddGroup(Page page, const char* name, const char* caption, int left, int top, int width,
                                     int height) {
-  return dbui::Named(new QGroupBox(U(caption), pages_[page]), name, OnPage(left, top, width, height));
+  return Place(new QGroupBox(U(caption), pages_[page]), name, OnPage(left, top, width, height));
 }
 
 void DatabaseWindow::BuildShell() {
-  tab_ = dbui::Named(new QTabWidget(this), "高级选择夹1", {0, 8, 1040, 616});
+  tab_ = Place(new QTabWidget(this), "高级选择夹1", {0, 8, 1040, 616});
   const char* captions[6] = {"机体修改", "人物修改", "武器修改", "战斗对话", "其他修改1", "其他修改2"};
   for (int i = 0; i < 6; ++i) {
     pages_[i] = new QWidget;
@@ -60,11 +59,11 @@ void DatabaseWindow::BuildShell() {
   }
   pageTop_ = tab_->tabBar()->sizeHint().height();
 
-  searchText_ = dbui::Named(new QLineEdit(this), "编辑框1", {16, 632, 232, 24});
-  auto* next = dbui::Named(new QPushButton(U("查找下一个"), this), "按钮17", {248, 632, 104, 24});
-  auto* previous = dbui::Named(new QPushButton(U("查找上一个"), this), "按钮13", {352, 632, 104, 24});
-  auto* ok = dbui::Named(new QPushButton(U("确定"), this), "按钮7", {880, 632, 72, 24});
-  auto* cancel = dbui::Named(new QPushButton(U("取消"), this), "按钮8", {960, 632, 72, 24});
+  searchText_ = AddEdit(this, "编辑框1", {16, 632, 232, 24});
+  auto* next = AddButton(this, "按钮17", "查找下一个", {248, 632, 104, 24});
+  auto* previous = AddButton(this, "按钮13", "查找上一个", {352, 632, 104, 24});
+  auto* ok = AddButton(this, "按钮7", "确定", {880, 632, 72, 24});
+  auto* cancel = AddButton(this, "按钮8", "取消", {960, 632, 72, 24});
   connect(next, &QPushButton::clicked, this, &DatabaseWindow::SearchNext);
   connect(previous, &QPushButton::clicked, this, &DatabaseWindow::SearchPrevious);
   connect(ok, &QPushButton::clicked, this, &DatabaseWindow::DatabaseOk);

@@ -1,13 +1,14 @@
 // 数据库: the battle-dialogue buttons of the person page and page 3, 战斗对话,
 // which edits the texts of the five battle blocks variant by variant.
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "core/ui/Controls.h"
 #include "database/BattleDialogueChoice.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DefenceDialogueWindow.h"
 #include "core/ListText.h"
@@ -16,9 +17,6 @@
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -56,36 +54,36 @@ void DatabaseWindow::BuildBattleDialogueButtons() {
     QGroupBox* group = attacking ? attack : defence;
     // The eight defence rows fill their group from just below its frame line.
     const int y = attacking ? 24 + 40 * kind : 20 + 20 * (kind - 3);
-    const std::string label = dbui::LabelNameFor(kBattleButtons[kind].name);
+    const std::string label = LabelNameFor(kBattleButtons[kind].name);
     AddLabel(group, label.c_str(), kBattleButtons[kind].caption, {8, y + 2, 72, 16});
-    battleButtons_[kind] = dbui::Named(new QPushButton(group), kBattleButtons[kind].name, {80, y, 160, 20});
+    battleButtons_[kind] = Place(new QPushButton(group), kBattleButtons[kind].name, {80, y, 160, 20});
     connect(battleButtons_[kind], &QPushButton::clicked, this,
             [this, kind] { OpenBattleDialogue(static_cast<std::uint8_t>(kind)); });
   }
 
   QGroupBox* transform = AddGroup(kPersonPage, "分组框23", "变形起飞对话", 776, 424, 256, 184);
-  transformList_ = dbui::Named(new QComboBox(transform), "组合框_变形对话", {8, 24, 160, 24});
+  transformList_ = AddCombo(transform, "组合框_变形对话", {8, 24, 160, 24});
   // Choosing 添加 again adds another record, so the handler runs on every choice.
   connect(transformList_, &QComboBox::activated, this, &DatabaseWindow::ShowTransformDialogue);
-  auto* clear = dbui::Named(new QPushButton(U("清空"), transform), "按钮18", {176, 24, 72, 24});
+  auto* clear = AddButton(transform, "按钮18", "清空", {176, 24, 72, 24});
   connect(clear, &QPushButton::clicked, this, &DatabaseWindow::ClearTransformDialogue);
-  transformButton_ = dbui::Named(new QPushButton(U("无"), transform), "按钮_变形对话2", {8, 60, 240, 24});
+  transformButton_ = AddButton(transform, "按钮_变形对话2", "无", {8, 60, 240, 24});
   connect(transformButton_, &QPushButton::clicked, this, &DatabaseWindow::OpenTransformDialogueWindow);
 }
 
 void DatabaseWindow::BuildBattleDialoguePage() {
   QGroupBox* blocks = AddGroup(kBattleDialoguePage, "分组框18", "对话段选择", 8, 32, 248, 576);
-  battleBlock_ = dbui::Named(new QComboBox(blocks), "组合框_战斗对话", {8, 20, 232, 24});
+  battleBlock_ = AddCombo(blocks, "组合框_战斗对话", {8, 20, 232, 24});
   for (const GbkText& item : BattleBlockItems()) battleBlock_->addItem(FromGbk(item));
   connect(battleBlock_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::FillBattleDialogueLists);
-  battleEntries_ = dbui::Named(new QListWidget(blocks), "列表框_战斗对话", {8, 52, 232, 516});
+  battleEntries_ = Place(new QListWidget(blocks), "列表框_战斗对话", {8, 52, 232, 516});
   connect(battleEntries_, &QListWidget::currentRowChanged, this, &DatabaseWindow::ShowBattleDialogueEntry);
 
   QGroupBox* edit = AddGroup(kBattleDialoguePage, "分组框17", "文字编辑", 264, 32, 768, 576);
-  battleVariants_ = dbui::Named(new QListWidget(edit), "列表框_指针对话", {8, 20, 752, 380});
+  battleVariants_ = Place(new QListWidget(edit), "列表框_指针对话", {8, 20, 752, 380});
   connect(battleVariants_, &QListWidget::currentRowChanged, this, &DatabaseWindow::ShowPointerDialogue);
   AddLabel(edit, "标签_战斗对话内容", "对话内容：", {8, 412, 120, 20});
-  battleText_ = dbui::Named(new QPlainTextEdit(edit), "编辑框_战斗对话内容", {8, 436, 752, 132});
+  battleText_ = Place(new QPlainTextEdit(edit), "编辑框_战斗对话内容", {8, 436, 752, 132});
   connect(battleText_, &QPlainTextEdit::textChanged, this, &DatabaseWindow::StoreBattleDialogueText);
 }
 

@@ -5,24 +5,21 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/MaxValueWindow.h"
 #include "core/ListText.h"
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::U;
-
 namespace {
 
 constexpr int kGrowthCap = 15;
 
 QTreeWidget* AddTable(QGroupBox* group, const char* name, const QStringList& columns, const QRect& at) {
-  auto* table = dbui::Named(new QTreeWidget(group), name, at);
+  auto* table = Place(new QTreeWidget(group), name, at);
   table->setColumnCount(static_cast<int>(columns.size()));
   table->setHeaderLabels(columns);
   table->setRootIsDecorated(false);
@@ -44,12 +41,12 @@ void SelectFirstRowQuietly(QTreeWidget* table) {
 }  // namespace
 
 void DatabaseWindow::BuildGrowth(QGroupBox* group) {
-  growthRows_ = dbui::Named(new QComboBox(group), "组合框_成长", {8, 20, 184, 24});
+  growthRows_ = AddCombo(group, "组合框_成长", {8, 20, 184, 24});
   connect(growthRows_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::FillGrowthTable);
   growthTable_ = AddTable(group, "超级列表框_成长", {U("等级"), U("成长数值")}, {8, 52, 184, 440});
   connect(growthTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowGrowthRow);
   AddLabel(group, "标签_成长数值", "成长数值：", {8, 504, 72, 20});
-  growthValue_ = dbui::Named(new QLineEdit(group), "编辑框_成长数值", {80, 502, 112, 24});
+  growthValue_ = AddEdit(group, "编辑框_成长数值", {80, 502, 112, 24});
   connect(growthValue_, &QLineEdit::textChanged, this, &DatabaseWindow::GrowthValueEdited);
 }
 
@@ -58,12 +55,12 @@ void DatabaseWindow::BuildExperience(QGroupBox* group) {
       AddTable(group, "超级列表框_经验", {U("等级"), U("总经验"), U("升级还需")}, {8, 20, 184, 440});
   connect(experienceTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowExperienceRow);
   AddLabel(group, "标签_总经验", "总经验：", {8, 472, 72, 20});
-  totalExperience_ = dbui::Named(new QLineEdit(group), "编辑框_总经验", {80, 470, 112, 24});
+  totalExperience_ = AddEdit(group, "编辑框_总经验", {80, 470, 112, 24});
   totalExperience_->setReadOnly(true);
   AddLabel(group, "标签_经验修改", "升级还需：", {8, 504, 72, 20});
-  experienceNeeded_ = dbui::Named(new QLineEdit(group), "编辑框_经验修改", {80, 502, 112, 24});
+  experienceNeeded_ = AddEdit(group, "编辑框_经验修改", {80, 502, 112, 24});
   connect(experienceNeeded_, &QLineEdit::textChanged, this, &DatabaseWindow::ExperienceEdited);
-  auto* levels = dbui::Named(new QPushButton(U("更改等级上限"), group), "按钮15", {8, 540, 184, 28});
+  auto* levels = AddButton(group, "按钮15", "更改等级上限", {8, 540, 184, 28});
   connect(levels, &QPushButton::clicked, this, &DatabaseWindow::ChangeLevelCount);
 }
 

@@ -1,21 +1,20 @@
 // 数据库 page 1, 人物修改: the person's fields, spirit marks, battle music and portrait.
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/PersonFields.h"
 #include "database/RecordLists.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "rom/Persons.h"
 
 namespace zarq {
-
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -42,23 +41,23 @@ int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
 
 QComboBox* AddCombo(QWidget* parent, const char* labelName, const char* caption, const char* name, int y) {
   AddLabel(parent, labelName, caption, {8, y + 2, 88, 20});
-  return dbui::Named(new QComboBox(parent), name, {96, y, 144, 24});
+  return zarq::AddCombo(parent, name, {96, y, 144, 24});
 }
 
 }  // namespace
 
 void DatabaseWindow::BuildPersonPage() {
   QGroupBox* select = AddGroup(kPersonPage, "分组框7", "人物选择", 8, 32, 248, 576);
-  personList_ = dbui::Named(new QListWidget(select), "列表框_人物选择", {8, 16, 232, 520});
-  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮5", {8, 540, 72, 28});
+  personList_ = Place(new QListWidget(select), "列表框_人物选择", {8, 16, 232, 520});
+  auto* add = AddButton(select, "按钮5", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddPerson);
 
   QGroupBox* portrait = AddGroup(kPersonPage, "分组框8", "头像设置", 264, 32, 248, 384);
-  portrait_ = dbui::Named(new QLabel(portrait), "图片框_头像", {16, 24, 64, 64});
+  portrait_ = Place(new QLabel(portrait), "图片框_头像", {16, 24, 64, 64});
   portrait_->setFrameShape(QFrame::Box);
   portrait_->setScaledContents(true);
-  showFront_ = dbui::Named(new QCheckBox(U("显示正面"), portrait), "选择框_显示正面", {104, 28, 120, 20});
-  showBack_ = dbui::Named(new QCheckBox(U("显示背景"), portrait), "选择框_显示背面", {104, 60, 120, 20});
+  showFront_ = Place(new QCheckBox(U("显示正面"), portrait), "选择框_显示正面", {104, 28, 120, 20});
+  showBack_ = Place(new QCheckBox(U("显示背景"), portrait), "选择框_显示背面", {104, 60, 120, 20});
   showFront_->setChecked(true);
   showBack_->setChecked(true);
   connect(showFront_, &QCheckBox::clicked, this, &DatabaseWindow::DrawPersonPortrait);
@@ -75,21 +74,21 @@ void DatabaseWindow::BuildPersonPage() {
     const std::string label = "标签_头像图片颜色" + std::to_string(k + 1);
     const std::string edit = "编辑框_头像图片颜色" + std::to_string(k + 1);
     portraitColourLabels_[k] = AddLabel(portrait, label.c_str(), "", {96 + 50 * k, 248, 20, 24});
-    portraitColourEdits_[k] = dbui::Named(new QLineEdit(portrait), edit.c_str(), {118 + 50 * k, 248, 26, 24});
+    portraitColourEdits_[k] = AddEdit(portrait, edit.c_str(), {118 + 50 * k, 248, 26, 24});
     portraitColourEdits_[k]->setReadOnly(true);
   }
   BuildPortraitButtons(portrait);
 
   QGroupBox* basic = AddGroup(kPersonPage, "分组框9", "基本设置", 520, 32, 248, 232);
   AddLabel(basic, "标签_人物名称", "人物名称：", {8, 24, 232, 20});
-  personName_ = dbui::Named(new QLineEdit(basic), "编辑框_人物名称", {8, 44, 232, 24});
+  personName_ = AddEdit(basic, "编辑框_人物名称", {8, 44, 232, 24});
   connect(personName_, &QLineEdit::textChanged, this, &DatabaseWindow::PersonNameEdited);
   AddLabel(basic, "标签_战斗名称", "战斗名称：", {8, 76, 232, 20});
-  battleName_ = dbui::Named(new QLineEdit(basic), "编辑框_战斗名称", {8, 96, 232, 24});
+  battleName_ = AddEdit(basic, "编辑框_战斗名称", {8, 96, 232, 24});
   connect(battleName_, &QLineEdit::textChanged, this, [this] {
     PersonRecord* p = SelectedPerson();
     if (!p || battleName_->text() == FromGbk(p->BattleName)) return;
-    if (const std::optional<GbkText> name = dbui::BoxGbk(battleName_)) p->BattleName = *name;
+    if (const std::optional<GbkText> name = BoxGbk(battleName_)) p->BattleName = *name;
   });
   ownMusic_ = AddCombo(basic, "标签_我方战斗音乐", "我方战斗音乐：", "组合框_我方战斗音乐", 140);
   enemyMusic_ = AddCombo(basic, "标签_敌方战斗音乐", "敌方战斗音乐：", "组合框_敌方战斗音乐", 176);
@@ -106,16 +105,16 @@ void DatabaseWindow::BuildPersonPage() {
   for (std::size_t i = 0; i < std::size(kPersonBoxes); ++i) {
     const PersonBox& box = kPersonBoxes[i];
     const int x = 8 + 120 * static_cast<int>(i % 2), y = 20 + 30 * static_cast<int>(i / 2);
-    const std::string label = dbui::LabelNameFor(box.name);
+    const std::string label = LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y + 2, 64, 20});
-    personNumbers_[i] = dbui::Named(new QLineEdit(numbers), box.name, {x + 64, y, 48, 24});
+    personNumbers_[i] = AddEdit(numbers, box.name, {x + 64, y, 48, 24});
     connect(personNumbers_[i], &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
       if (PersonRecord* p = SelectedPerson()) p->Stats.*field = TextByte(text.toStdString());
     });
   }
 
   QGroupBox* spirits = AddGroup(kPersonPage, "分组框11", "精神列表(双击可修改精神消耗)", 776, 32, 256, 384);
-  spiritList_ = dbui::Named(new QListWidget(spirits), "选择列表框_精神列表", {8, 20, 240, 356});
+  spiritList_ = Place(new QListWidget(spirits), "选择列表框_精神列表", {8, 20, 240, 356});
   connect(spiritList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     SpiritMarkChanged(spiritList_->row(item), item->checkState() == Qt::Checked);
   });
@@ -149,7 +148,7 @@ void DatabaseWindow::FillPersonFields() {
   SelectIndexQuietly(backAddress_, BackAddressIndex(portrait.BackAddress));
   SelectIndexQuietly(frontAddress_, FrontAddressIndex(portrait.FrontAddress));
   const std::uint8_t colours[3] = {portrait.Colour1, portrait.Colour2, portrait.Colour3};
-  for (int k = 0; k < 3; ++k) dbui::SetLabelColour(portraitColourLabels_[k], ColourOf(colours[k]));
+  for (int k = 0; k < 3; ++k) SetLabelColour(portraitColourLabels_[k], ColourOf(colours[k]));
   for (int k = 0; k < 3; ++k) SetEditText(portraitColourEdits_[k], QString::fromStdString(ToHexText(colours[k])));
   const QSignalBlocker quiet(spiritList_);
   for (int k = 0; k < spiritList_->count(); ++k)
@@ -162,9 +161,9 @@ void DatabaseWindow::PersonNameEdited() {
   if (!p) return;
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (personName_->text() != FromGbk(p->Name))
-    if (const std::optional<GbkText> name = dbui::BoxGbk(personName_)) p->Name = *name;
-  dbui::SetRowText(personList_, row, RecordListEntryText(row + 1, p->Name));
-  dbui::SetItemText(clerk_, row, ClerkEntryText(row + 1, p->Name));
+    if (const std::optional<GbkText> name = BoxGbk(personName_)) p->Name = *name;
+  SetRowText(personList_, row, RecordListEntryText(row + 1, p->Name));
+  SetItemText(clerk_, row, ClerkEntryText(row + 1, p->Name));
 }
 
 void DatabaseWindow::SpiritMarkChanged(int row, bool checked) {

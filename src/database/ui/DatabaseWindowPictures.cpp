@@ -7,15 +7,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/ui/Controls.h"
 #include "model/ui/PalettePicker.h"
 #include "database/PictureFields.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "graphics/ui/FragmentWindow.h"
 #include "graphics/ui/PictureExportMenus.h"
@@ -24,9 +25,6 @@
 #include "platform/Platform.h"
 
 namespace zarq {
-
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -49,14 +47,10 @@ class LeftPress : public QObject {
   std::function<void()> pressed_;
 };
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
-  return dbui::Named(new QPushButton(U(caption), parent), name, geometry);
-}
-
 // Shows a picked colour in its label and its edit box.
 void ShowColour(QLabel* label, QLineEdit* edit, std::uint8_t code) {
   const std::string digits = ToHexText(code);
-  dbui::SetLabelColour(label, NesColourToRgb(digits));
+  SetLabelColour(label, NesColourToRgb(digits));
   SetEditText(edit, QString::fromStdString(digits));
 }
 
@@ -74,14 +68,14 @@ void DatabaseWindow::BuildRobotPictureButtons(QGroupBox* group) {
           &DatabaseWindow::OpenFragments);
 
   AddLabel(group, "标签_偏移", "导图偏移：", {624, 94, 72, 20});
-  robotUploadOffset_ = dbui::Named(new QLineEdit(U("0"), group), "编辑框_偏移", {696, 92, 64, 24});
-  robotUploadCompressed_ = dbui::Named(new QCheckBox(U("压缩上传"), group), "选择框_压缩j", {624, 120, 136, 20});
+  robotUploadOffset_ = Place(new QLineEdit(U("0"), group), "编辑框_偏移", {696, 92, 64, 24});
+  robotUploadCompressed_ = Place(new QCheckBox(U("压缩上传"), group), "选择框_压缩j", {624, 120, 136, 20});
   connect(AddButton(group, "按钮2", "上传机体", {624, 144, 136, 28}), &QPushButton::clicked, this,
           &DatabaseWindow::UploadRobot);
 
   AddLabel(group, "标签_偏移1", "导图偏移：", {624, 186, 72, 20});
-  fragmentUploadOffset_ = dbui::Named(new QLineEdit(U("0"), group), "编辑框_偏移1", {696, 184, 64, 24});
-  fragmentUploadCompressed_ = dbui::Named(new QCheckBox(U("压缩上传"), group), "选择框_压缩s", {624, 212, 136, 20});
+  fragmentUploadOffset_ = Place(new QLineEdit(U("0"), group), "编辑框_偏移1", {696, 184, 64, 24});
+  fragmentUploadCompressed_ = Place(new QCheckBox(U("压缩上传"), group), "选择框_压缩s", {624, 212, 136, 20});
   connect(AddButton(group, "按钮6", "上传碎片", {624, 236, 136, 28}), &QPushButton::clicked, this,
           &DatabaseWindow::UploadFragments);
 

@@ -1,18 +1,17 @@
 // The robot, person and weapon lists of 数据库: their pop-up menus with copy
 // and paste of whole records, the two search buttons and the 添加 buttons.
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
 
+#include "core/ui/Controls.h"
 #include "database/RecordLists.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "platform/Platform.h"
 
 namespace zarq {
-
-using dbui::U;
 
 namespace {
 

@@ -1,24 +1,22 @@
 // 数据库 page 0, 机体修改: the robot's fields, its picture and its map icon.
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/ui/Controls.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
 #include "database/RobotDrawing.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/RobotIconWindow.h"
 
 namespace zarq {
-
-using dbui::Items;
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -66,21 +64,21 @@ int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
 
 void DatabaseWindow::BuildRobotPage() {
   QGroupBox* select = AddGroup(kRobotPage, "分组框1", "机体选择", 8, 32, 248, 576);
-  robotList_ = dbui::Named(new QListWidget(select), "列表框_机体选择", {8, 16, 232, 520});
-  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮1", {8, 540, 72, 28});
+  robotList_ = Place(new QListWidget(select), "列表框_机体选择", {8, 16, 232, 520});
+  auto* add = AddButton(select, "按钮1", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddRobot);
 
   BuildRobotPicture(AddGroup(kRobotPage, "分组框2", "机体图片", 264, 32, 768, 288));
 
   QGroupBox* basic = AddGroup(kRobotPage, "分组框3", "基本设置", 264, 328, 224, 280);
   AddLabel(basic, "标签_机体名称", "机体名称：", {8, 32, 208, 20});
-  robotName_ = dbui::Named(new QLineEdit(basic), "编辑框_机体名称", {8, 56, 208, 32});
+  robotName_ = AddEdit(basic, "编辑框_机体名称", {8, 56, 208, 32});
   connect(robotName_, &QLineEdit::textChanged, this, &DatabaseWindow::RobotNameEdited);
   AddLabel(basic, "标签_适应地形", "适应地形：", {8, 120, 208, 20});
-  terrain_ = dbui::Named(new QComboBox(basic), "组合框_适应地形", {8, 144, 208, 24});
+  terrain_ = AddCombo(basic, "组合框_适应地形", {8, 144, 208, 24});
   terrain_->addItems(Items(kTerrainItems));
   AddLabel(basic, "标签_机体变形", "变形：", {8, 198, 208, 20});
-  transform_ = dbui::Named(new QComboBox(basic), "组合框_机体变形", {8, 222, 208, 24});
+  transform_ = AddCombo(basic, "组合框_机体变形", {8, 222, 208, 24});
   transform_->addItems(Items(kTransformItems));
   connect(terrain_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (RobotRecord* r = SelectedRobot(); r && index >= 0) {
@@ -101,23 +99,23 @@ void DatabaseWindow::BuildRobotPage() {
   for (const NumberBox& box : kNumberBoxes) {
     const int x = 8 + 112 * box.column, y = 48 + 64 * box.row;
     const bool money = box.field == RobotNumber::Money;
-    const std::string label = dbui::LabelNameFor(box.name);
+    const std::string label = LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, kColumnWidth, 20});
     QLineEdit* edit =
-        dbui::Named(new QLineEdit(numbers), box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
+        AddEdit(numbers, box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
     robotNumbers_[static_cast<int>(box.field)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
     if (money) {
-      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
+      moneySpin_ = Place(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
       connect(moneySpin_, &SpinControl::Stepped, this, &DatabaseWindow::MoneyStepped);
     }
   }
 
   QGroupBox* weapons = AddGroup(kRobotPage, "分组框5", "机体武器", 816, 328, 216, 280);
   AddLabel(weapons, "标签_武器1", "武器1：", {8, 32, 200, 20});
-  weapon1_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择1", {8, 56, 200, 24});
+  weapon1_ = AddCombo(weapons, "组合框_武器选择1", {8, 56, 200, 24});
   AddLabel(weapons, "标签_武器2", "武器2：", {8, 88, 200, 20});
-  weapon2_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择2", {8, 112, 200, 24});
+  weapon2_ = AddCombo(weapons, "组合框_武器选择2", {8, 112, 200, 24});
   QLabel* note = AddLabel(weapons, "标签_武器提示",
                           "提示：\n如果我方机体选择敌方方向的武器，可能出现死机或者动画显示不正常！！！\n\n"
                           "反之，敌方选择我方方向武器同理！！！",
@@ -133,29 +131,29 @@ void DatabaseWindow::BuildRobotPage() {
 }
 
 void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
-  pictureCanvas_ = dbui::Named(new ObjectCanvas(group), "动画框_效果图片", {8, 20, 256, 256});
+  pictureCanvas_ = Place(new ObjectCanvas(group), "动画框_效果图片", {8, 20, 256, 256});
   pictureCanvas_->SetCanvasSize({256, 256});
   pictureCanvas_->setBackgroundBrush(Qt::black);
   cellTemplate_ = new CanvasTemplate(U("动画物体_图块"), {16, 16}, 1, this);
   fragmentTemplate_ = new CanvasTemplate(U("动画物体_碎片图块"), {16, 16}, 2, this);
 
-  showRobot_ = dbui::Named(new QCheckBox(U("显示机体"), group), "选择框_显示机体", {280, 24, 96, 20});
-  showFragments_ = dbui::Named(new QCheckBox(U("显示碎片"), group), "选择框_显示碎片", {384, 24, 96, 20});
+  showRobot_ = Place(new QCheckBox(U("显示机体"), group), "选择框_显示机体", {280, 24, 96, 20});
+  showFragments_ = Place(new QCheckBox(U("显示碎片"), group), "选择框_显示碎片", {384, 24, 96, 20});
   showRobot_->setChecked(true);
   showFragments_->setChecked(true);
   connect(showRobot_, &QCheckBox::clicked, this, &DatabaseWindow::DrawRobotPicture);
   connect(showFragments_, &QCheckBox::clicked, this, &DatabaseWindow::DrawRobotPicture);
 
   AddLabel(group, "标签_机体图片类型", "机体类型：", {280, 56, 88, 20});
-  pictureKind_ = dbui::Named(new QComboBox(group), "组合框_机体图片类型", {368, 54, 160, 24});
+  pictureKind_ = AddCombo(group, "组合框_机体图片类型", {368, 54, 160, 24});
   pictureKind_->addItems(Items(kKindItems));
   connect(pictureKind_, &QComboBox::currentIndexChanged, this, &DatabaseWindow::RobotPictureKindChanged);
   AddLabel(group, "标签_图片地址1", "图片地址1：", {280, 88, 88, 20});
-  pictureAddress1_ = dbui::Named(new QComboBox(group), "组合框_图片地址1", {368, 86, 160, 24});
+  pictureAddress1_ = AddCombo(group, "组合框_图片地址1", {368, 86, 160, 24});
   AddLabel(group, "标签_图片地址2", "图片地址2：", {280, 120, 88, 20});
-  pictureAddress2_ = dbui::Named(new QComboBox(group), "组合框_图片地址2", {368, 118, 160, 24});
+  pictureAddress2_ = AddCombo(group, "组合框_图片地址2", {368, 118, 160, 24});
   AddLabel(group, "标签_碎片地址", "碎片地址：", {280, 152, 88, 20});
-  fragmentAddress_ = dbui::Named(new QComboBox(group), "组合框_碎片地址", {368, 150, 160, 24});
+  fragmentAddress_ = AddCombo(group, "组合框_碎片地址", {368, 150, 160, 24});
 
   AddLabel(group, "标签_机体三色", "机体三色：", {280, 192, 88, 20});
   AddLabel(group, "标签_碎片三色", "碎片三色：", {280, 232, 88, 20});
@@ -164,17 +162,17 @@ void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
     const std::string label = "标签_机体图片颜色" + std::to_string(k + 1);
     const std::string edit = "编辑框_机体图片颜色" + std::to_string(k + 1);
     robotColourLabels_[k] = AddLabel(group, label.c_str(), "", {x, y, 20, 24});
-    robotColourEdits_[k] = dbui::Named(new QLineEdit(group), edit.c_str(), {x + 22, y, 30, 24});
+    robotColourEdits_[k] = AddEdit(group, edit.c_str(), {x + 22, y, 30, 24});
     robotColourEdits_[k]->setReadOnly(true);
   }
   BuildRobotPictureButtons(group);
 
   // This column ends where the upload buttons begin.
   AddLabel(group, "标签_机体图标", "地图图标：", {552, 56, 64, 20});
-  iconPanel_ = dbui::Named(new QLabel(group), "画板1", {552, 80, 51, 51});
+  iconPanel_ = Place(new QLabel(group), "画板1", {552, 80, 51, 51});
   iconPanel_->setFrameShape(QFrame::Box);
   iconPanel_->setAlignment(Qt::AlignCenter);
-  changeIcon_ = dbui::Named(new QPushButton(U("更改图标"), group), "按钮12", {552, 140, 64, 24});
+  changeIcon_ = AddButton(group, "按钮12", "更改图标", {552, 140, 64, 24});
   connect(changeIcon_, &QPushButton::clicked, this, [this] {
     if (!SelectedRobot()) return;
     OpenRobotIconWindow(state_, robotList_->currentRow() + 1, pictureKind_->currentIndex(), this);
@@ -212,7 +210,7 @@ void DatabaseWindow::FillRobotFields() {
   SelectIndexQuietly(fragmentAddress_, r->Picture.FragmentAddress);
   const std::uint8_t colours[6] = {r->Picture.Colour1, r->Picture.Colour2, r->Picture.Colour3,
                                    r->Picture.Colour4, r->Picture.Colour5, r->Picture.Colour6};
-  for (int k = 0; k < 6; ++k) dbui::SetLabelColour(robotColourLabels_[k], ColourOf(colours[k]));
+  for (int k = 0; k < 6; ++k) SetLabelColour(robotColourLabels_[k], ColourOf(colours[k]));
   for (int k = 0; k < 6; ++k) SetEditText(robotColourEdits_[k], QString::fromStdString(ToHexText(colours[k])));
   DrawRobotIcon();
 }
@@ -223,8 +221,8 @@ void DatabaseWindow::RobotNameEdited() {
   if (!r) return;
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (robotName_->text() != FromGbk(r->Name))
-    if (const std::optional<GbkText> name = dbui::BoxGbk(robotName_)) r->Name = *name;
-  dbui::SetRowText(robotList_, row, RecordListEntryText(row + 1, r->Name));
+    if (const std::optional<GbkText> name = BoxGbk(robotName_)) r->Name = *name;
+  SetRowText(robotList_, row, RecordListEntryText(row + 1, r->Name));
 }
 
 void DatabaseWindow::RobotNumberEdited(RobotNumber field) {
@@ -259,12 +257,12 @@ void DatabaseWindow::DrawRobotPicture() {
       ComposeRobotPicture(state_.TileStore, *r, kind, showRobot_->isChecked(), showFragments_->isChecked());
   for (std::size_t i = 0; i < drawing.cells.size(); ++i) {
     const PlacedTile& cell = drawing.cells[i];
-    cellTemplate_->picture = dbui::PixmapFromBitmap(cell.picture);
+    cellTemplate_->picture = PixmapFromBitmap(cell.picture);
     pictureCanvas_->AddCopy(*cellTemplate_, {cell.x, cell.y}, QString::number(i));
   }
   for (std::size_t i = 0; i < drawing.fragments.size(); ++i) {
     const PlacedTile& fragment = drawing.fragments[i];
-    fragmentTemplate_->picture = dbui::PixmapFromBitmap(fragment.picture);
+    fragmentTemplate_->picture = PixmapFromBitmap(fragment.picture);
     pictureCanvas_->AddCopy(*fragmentTemplate_, {fragment.x, fragment.y}, U("碎片") + QString::number(i + 1));
   }
 }

@@ -1,11 +1,12 @@
 // 数据库 page 4, 系统文字: the system dialogue texts; and the spirit commands'
 // names and costs, edited from the person page's spirit list.
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/SpiritEditWindow.h"
 #include "platform/Platform.h"
@@ -14,20 +15,17 @@
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::U;
-
 namespace {
 constexpr int kMaxSystemTexts = 255;
 }  // namespace
 
 void DatabaseWindow::BuildSystemTexts(QGroupBox* group) {
-  systemDialogueList_ = dbui::Named(new QListWidget(group), "列表框_系统对话", {8, 20, 384, 400});
+  systemDialogueList_ = Place(new QListWidget(group), "列表框_系统对话", {8, 20, 384, 400});
   connect(systemDialogueList_, &QListWidget::currentRowChanged, this, &DatabaseWindow::ShowSystemText);
   AddLabel(group, "标签_系统对话内容", "对话内容：", {8, 428, 120, 20});
-  systemText_ = dbui::Named(new QPlainTextEdit(group), "编辑框_系统对话内容", {8, 450, 384, 84});
+  systemText_ = Place(new QPlainTextEdit(group), "编辑框_系统对话内容", {8, 450, 384, 84});
   connect(systemText_, &QPlainTextEdit::textChanged, this, &DatabaseWindow::SystemTextEdited);
-  auto* add = dbui::Named(new QPushButton(U("添加"), group), "按钮16", {8, 540, 72, 28});
+  auto* add = AddButton(group, "按钮16", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddSystemText);
 
   connect(spiritList_, &QListWidget::itemDoubleClicked, this, &DatabaseWindow::EditSpiritCommand);

@@ -1,21 +1,18 @@
 // 数据库 page 2, 武器修改, and the distance-hit table of page 4.
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
-#include "database/ui/DatabaseControls.h"
 #include "database/ui/DatabaseWindow.h"
 #include "core/ListText.h"
 
 namespace zarq {
-
-using dbui::AddLabel;
-using dbui::Items;
-using dbui::U;
 
 namespace {
 
@@ -42,16 +39,16 @@ constexpr const char* kSkillItems[] = {"无", "阻止反击", "吸收HP", "地�
 
 void DatabaseWindow::BuildWeaponPage() {
   QGroupBox* select = AddGroup(kWeaponPage, "分组框6", "武器选择", 8, 32, 248, 576);
-  weaponList_ = dbui::Named(new QListWidget(select), "列表框_武器选择", {8, 16, 232, 520});
-  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮9", {8, 540, 72, 28});
+  weaponList_ = Place(new QListWidget(select), "列表框_武器选择", {8, 16, 232, 520});
+  auto* add = AddButton(select, "按钮9", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &DatabaseWindow::AddWeapon);
 
   QGroupBox* basic = AddGroup(kWeaponPage, "分组框12", "基本属性", 264, 32, 384, 280);
   AddLabel(basic, "标签_武器名称", "武器名称：", {8, 26, 80, 20});
-  weaponName_ = dbui::Named(new QLineEdit(basic), "编辑框_武器名称", {88, 24, 200, 24});
+  weaponName_ = AddEdit(basic, "编辑框_武器名称", {88, 24, 200, 24});
   connect(weaponName_, &QLineEdit::textChanged, this, &DatabaseWindow::WeaponNameEdited);
   AddLabel(basic, "标签_武器技能", "武器技能：", {8, 58, 80, 20});
-  weaponSkill_ = dbui::Named(new QComboBox(basic), "组合框_武器技能", {88, 56, 200, 24});
+  weaponSkill_ = AddCombo(basic, "组合框_武器技能", {88, 56, 200, 24});
   weaponSkill_->addItems(Items(kSkillItems));
   connect(weaponSkill_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (WeaponRecord* w = SelectedWeapon(); w && index >= 0) w->Stats.Skill = static_cast<std::uint8_t>(index);
@@ -59,9 +56,9 @@ void DatabaseWindow::BuildWeaponPage() {
   for (std::size_t i = 0; i < std::size(kWeaponBoxes); ++i) {
     const WeaponBox& box = kWeaponBoxes[i];
     const int x = 8 + 184 * static_cast<int>(i % 2), y = 96 + 40 * static_cast<int>(i / 2);
-    const std::string label = dbui::LabelNameFor(box.name);
+    const std::string label = LabelNameFor(box.name);
     AddLabel(basic, label.c_str(), box.caption, {x, y + 2, 80, 20});
-    weaponNumbers_[i] = dbui::Named(new QLineEdit(basic), box.name, {x + 80, y, 64, 24});
+    weaponNumbers_[i] = AddEdit(basic, box.name, {x + 80, y, 64, 24});
     connect(weaponNumbers_[i], &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
       if (WeaponRecord* w = SelectedWeapon()) w->Stats.*field = TextByte(text.toStdString());
     });
@@ -71,20 +68,20 @@ void DatabaseWindow::BuildWeaponPage() {
 }
 
 void DatabaseWindow::BuildRangeCorrection(QGroupBox* group) {
-  rangeRows_ = dbui::Named(new QComboBox(group), "组合框_地形", {8, 24, 184, 24});
+  rangeRows_ = AddCombo(group, "组合框_地形", {8, 24, 184, 24});
   connect(rangeRows_, &QComboBox::currentIndexChanged, this, [this] {
     FillTerrainTable();
     // The box follows the distance the rebuilt table selects.
     ShowRangeCorrection();
   });
-  rangeTable_ = dbui::Named(new QTreeWidget(group), "超级列表框_地形", {8, 56, 184, 400});
+  rangeTable_ = Place(new QTreeWidget(group), "超级列表框_地形", {8, 56, 184, 400});
   rangeTable_->setColumnCount(2);
   rangeTable_->setHeaderLabels({U("距离"), U("命中补正")});
   rangeTable_->setRootIsDecorated(false);
   rangeTable_->setColumnWidth(0, 72);
   connect(rangeTable_, &QTreeWidget::currentItemChanged, this, &DatabaseWindow::ShowRangeCorrection);
   AddLabel(group, "标签_命中修改", "命中修改：", {8, 470, 72, 20});
-  distanceHit_ = dbui::Named(new QLineEdit(group), "编辑框_距离命中", {80, 468, 64, 24});
+  distanceHit_ = AddEdit(group, "编辑框_距离命中", {80, 468, 64, 24});
   AddLabel(group, "标签_百分号", "%", {148, 470, 16, 20});
   connect(distanceHit_, &QLineEdit::textChanged, this, &DatabaseWindow::DistanceHitEdited);
 }
@@ -116,11 +113,11 @@ void DatabaseWindow::WeaponNameEdited() {
   if (!w) return;
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (weaponName_->text() != FromGbk(w->Name))
-    if (const std::optional<GbkText> name = dbui::BoxGbk(weaponName_)) w->Name = *name;
+    if (const std::optional<GbkText> name = BoxGbk(weaponName_)) w->Name = *name;
   const GbkText entry = RecordListEntryText(row + 1, w->Name);
-  dbui::SetRowText(weaponList_, row, entry);
-  dbui::SetItemText(weapon1_, row + 1, entry);
-  dbui::SetItemText(weapon2_, row + 1, entry);
+  SetRowText(weaponList_, row, entry);
+  SetItemText(weapon1_, row + 1, entry);
+  SetItemText(weapon2_, row + 1, entry);
 }
 
 void DatabaseWindow::FillTerrainTable() {
