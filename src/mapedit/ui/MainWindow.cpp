@@ -18,6 +18,7 @@
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "core/ProgramFolder.h"
+#include "core/Utf8Path.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/CommonDialog.h"
 #include "core/ui/Controls.h"
@@ -364,11 +365,13 @@ void MainWindow::LoadRom(const std::string& path) {
   loadingNote_->repaint();
 
   LoadRomResult result;
-  WholeFileRead file = ReadEditableFile(std::filesystem::u8path(path));
-  if (file.bytes) {
-    result = ::zarq::LoadRom(state_, std::move(*file.bytes), configFolder_, path);
+  // The dialog answers in UTF-8.
+  const std::filesystem::path file = PathFromUtf8(path);
+  WholeFileRead read = ReadEditableFile(file);
+  if (read.bytes) {
+    result = ::zarq::LoadRom(state_, std::move(*read.bytes), configFolder_, file);
   } else {
-    result.message = kRefusalNotEditable + path + kRefusalReason + file.reason;
+    result.message = kRefusalNotEditable + path + kRefusalReason + read.reason;
     result.title = kRefusalTitle;
   }
   if (!result.ok) {
