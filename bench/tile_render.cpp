@@ -1,4 +1,4 @@
-// Tile rendering runs for every map cell, tile-set preview and sprite view;
+// Tile rendering runs for every map cell, tile-set preview and robot picture;
 // the BMP codec for every picture handed between them.
 #include <benchmark/benchmark.h>
 

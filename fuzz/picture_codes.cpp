@@ -5,6 +5,7 @@
 #include "packing/PuzzleEncoder.h"
 #include "packing/SpriteEncoder.h"
 #include "rom/PuzzleCode.h"
+#include "rom/SpriteCode.h"
 
 using namespace zarq;
 

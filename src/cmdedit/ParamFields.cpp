@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/AppState.h"
+#include "core/Bytes.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "rom/EventBlock.h"
@@ -139,11 +140,8 @@ class Decoder {
 };
 
 void Put(ByteSet& out, const ParamOperand& o, const ParamFields& f) {
-  const auto byte = [&out](int v) { out.push_back(static_cast<std::uint8_t>(v & 0xFF)); };
-  const auto word = [&byte](int v) {
-    byte(v);
-    byte(v >> 8);
-  };
+  const auto byte = [&out](int v) { out.push_back(LowByte(v)); };
+  const auto word = [&out](int v) { AppendWord(out, v); };
   switch (o.source) {
     case ParamSource::Number: byte(ReadDecimalText(f.Text(o.control)).Low8()); break;
     case ParamSource::Word: word(ReadDecimalText(f.Text(o.control)).Low16()); break;

@@ -7,6 +7,7 @@
 
 #include "core/Bmp.h"
 #include "core/HexText.h"
+#include "core/Utf8Path.h"
 #include "core/WholeFile.h"
 #include "platform/Platform.h"
 
@@ -79,17 +80,17 @@ void ReportFontMap(const std::string& path, const std::string& failure) {
 
 }  // namespace
 
-void CharCodeMap::Load(const std::string& configDir, MemoryFile& romFile) {
+void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFile) {
   // A new image starts from nothing, so no binding of the last one survives.
   for (HashTable* map : {&charToGlyph_, &glyphToChar_, &codeToChar_, &charToCode_, &codeToGlyphPos_})
     map->Create(0, 0);
 
-  const std::filesystem::path fontMap = std::filesystem::path(configDir) / "FontMap.ini";
+  const std::filesystem::path fontMap = configDir / "FontMap.ini";
   const WholeFileRead file = ReadWholeFile(fontMap, kMaxFontMapFileSize);
   if (!file.bytes)
-    ReportFontMap(fontMap.string(), file.reason);
+    ReportFontMap(PathUtf8(fontMap), file.reason);
   else if (BindFontMap(std::string(file.bytes->begin(), file.bytes->end())) == 0)
-    ReportFontMap(fontMap.string(), {});
+    ReportFontMap(PathUtf8(fontMap), {});
 
   ReadRegion(romFile, kRegion1Offset, 0xC9);
   ReadRegion(romFile, kRegion2Offset, 0xD9);

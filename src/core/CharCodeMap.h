@@ -3,6 +3,7 @@
 // of its own: which character a two-byte code shows is learnt by comparing the
 // glyphs of the image's two font regions with the known glyphs of FontMap.ini.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,12 +22,12 @@ class CharCodeMap {
   static constexpr std::size_t kRegionSize = 0x3000;
   static constexpr std::size_t kGlyphSize = 18;
 
-  // Empties the maps, then reads FontMap.ini from `configDir` (a file-system
-  // path) and the font regions of `romFile`, and binds the fixed codes. A
-  // FontMap.ini that cannot be read (missing, no regular file, too large), or
-  // one without a usable line, is reported once.
+  // Empties the maps, then reads FontMap.ini from `configDir` and the font
+  // regions of `romFile`, and binds the fixed codes. A FontMap.ini that cannot
+  // be read (missing, no regular file, too large), or one without a usable
+  // line, is reported once.
   // Moves the position of `romFile`.
-  void Load(const std::string& configDir, MemoryFile& romFile);
+  void Load(const std::filesystem::path& configDir, MemoryFile& romFile);
   // The character bound to the code, or "_".
   GbkText CodeToText(const ByteSet& code) const;
   // The character's code, or the one-byte code AF. A row's code ending in E or

@@ -17,7 +17,7 @@ int BankPointer(std::uint8_t low, std::uint8_t high);
 std::string ReadRomBytes(MemoryFile& file, int count, std::optional<std::size_t> offset = std::nullopt,
                          std::optional<std::string> separator = std::nullopt);
 
-// 1-based index of a cell of the 20-column sprite grid.
+// 1-based index of a cell of the 20-column puzzle grid.
 inline int GridIndex20(int column, int row) { return column + 20 * row + 1; }
 
 // Removes ASCII and full-width spaces from `text` (in place) and splits the rest

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Bytes.h"
+
 namespace zarq {
 
 RomBank::RomBank(const ByteSet& bytes16k) : data_(kSize, 0) {
@@ -21,8 +23,8 @@ int RomBank::Word(int address) const {
 
 bool RomBank::SetWord(int address, int value) {
   if (!InWindow(address) || !InWindow(address + 1)) return false;
-  Set(address, static_cast<std::uint8_t>(value & 0xFF));
-  Set(address + 1, static_cast<std::uint8_t>((value >> 8) & 0xFF));
+  Set(address, LowByte(value));
+  Set(address + 1, HighByte(value));
   return true;
 }
 

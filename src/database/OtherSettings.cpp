@@ -1,5 +1,6 @@
 #include "database/OtherSettings.h"
 
+#include "core/Bytes.h"
 #include "model/AppState.h"
 #include "core/HexText.h"
 #include "rom/BankReads.h"
@@ -7,8 +8,6 @@
 
 namespace zarq {
 namespace {
-
-std::uint8_t Low8(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 ByteSet HotBloodPatch(std::uint8_t multiplier) {
   ByteSet patch{0xA9, multiplier};
@@ -73,7 +72,7 @@ OtherSettings ReadOtherSettings(const Array1<RomBank>& banks) {
 }
 
 void WriteOtherSettings(Array1<RomBank>& banks, const OtherSettings& s) {
-  auto box = [&s](int n) { return Low8(s.boxes[static_cast<std::size_t>(n)]); };
+  auto box = [&s](int n) { return LowByte(s.boxes[static_cast<std::size_t>(n)]); };
   if (banks.has(2)) {
     const ByteSet patch = HotBloodPatch(box(1));
     banks[2].Write(kHotBloodRoutine, patch);
@@ -87,15 +86,15 @@ void WriteOtherSettings(Array1<RomBank>& banks, const OtherSettings& s) {
   for (const SettingRange& r : kSettingRanges) {
     if (!banks.has(r.bank)) continue;
     banks[r.bank].Set(r.baseAddress, box(r.lowBox));
-    banks[r.bank].Set(r.countAddress, Low8(s.boxes[static_cast<std::size_t>(r.highBox)] -
-                                           s.boxes[static_cast<std::size_t>(r.lowBox)] + 1));
+    banks[r.bank].Set(r.countAddress, LowByte(s.boxes[static_cast<std::size_t>(r.highBox)] -
+                                              s.boxes[static_cast<std::size_t>(r.lowBox)] + 1));
   }
   if (!banks.has(kStartingUnitBank)) return;
   RomBank& bank14 = banks[kStartingUnitBank];
   for (int k = 0; k < 6; ++k) {
     const int person = s.units[static_cast<std::size_t>(k)], robot = s.units[static_cast<std::size_t>(k + 6)];
-    if (person >= 0) bank14.Set(kStartingUnitPairs + 2 * k, Low8(person + 1));
-    if (robot >= 0) bank14.Set(kStartingUnitPairs + 2 * k + 1, Low8(robot + 1));
+    if (person >= 0) bank14.Set(kStartingUnitPairs + 2 * k, LowByte(person + 1));
+    if (robot >= 0) bank14.Set(kStartingUnitPairs + 2 * k + 1, LowByte(robot + 1));
   }
 }
 

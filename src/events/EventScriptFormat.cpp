@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Bytes.h"
 #include "rom/EventBlock.h"
 #include "rom/EventOpcodes.h"
 
@@ -47,7 +48,7 @@ ByteSet EventListToBytes(const EventLines& lines, int address) {
     }
     const int target = JumpOperand(line);
     const int at = address + (target < rows ? offsets[static_cast<std::size_t>(target)] : end);
-    out.insert(out.end(), {line[0], static_cast<std::uint8_t>(at & 0xFF), static_cast<std::uint8_t>((at >> 8) & 0xFF)});
+    out.insert(out.end(), {line[0], LowByte(at), HighByte(at)});
   }
   return out;
 }

@@ -7,7 +7,7 @@
 #include "graphics/BankItems.h"
 #include "packing/PuzzleEncoder.h"
 #include "packing/SpriteEncoder.h"
-#include "rom/PuzzleCode.h"
+#include "rom/SpriteCode.h"
 
 namespace zarq {
 

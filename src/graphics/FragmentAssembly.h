@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "graphics/SpriteAssembly.h"
+#include "graphics/PuzzleAssembly.h"
 
 namespace zarq {
 

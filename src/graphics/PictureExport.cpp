@@ -9,6 +9,7 @@
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/Utf8Path.h"
 #include "graphics/BankItems.h"
 #include "graphics/FragmentAssembly.h"
 #include "graphics/PictureImport.h"
@@ -66,12 +67,6 @@ Bitmap PortraitPart(const TileBank& tiles, PortraitTiles from) {
   return picture;
 }
 
-std::filesystem::path PathOf(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
-std::string Utf8Of(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 bool MakeFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
@@ -90,14 +85,14 @@ bool WriteWhole(const std::filesystem::path& file, const ByteSet& bytes) {
 class RecordWriter {
  public:
   RecordWriter(const std::filesystem::path& root, int number, const GbkText& name, std::vector<std::string>& failures)
-      : folder_(root / PathOf(RecordFolderName(number, name))), name_(name), failures_(failures) {
+      : folder_(root / PathFromUtf8(RecordFolderName(number, name))), name_(name), failures_(failures) {
     ok_ = MakeFolder(folder_);
-    if (!ok_) failures_.push_back(Utf8Of(folder_));
+    if (!ok_) failures_.push_back(PathUtf8(folder_));
   }
   void Write(const char* part, const ByteSet& bytes) {
     if (!ok_) return;
-    const std::filesystem::path file = folder_ / PathOf(PartFileName(name_, part));
-    if (!WriteWhole(file, bytes)) failures_.push_back(Utf8Of(file));
+    const std::filesystem::path file = folder_ / PathFromUtf8(PartFileName(name_, part));
+    if (!WriteWhole(file, bytes)) failures_.push_back(PathUtf8(file));
   }
 
  private:
@@ -122,7 +117,7 @@ template <typename Records, typename WriteRecord>
 std::vector<std::string> RunExport(const Records& records, const std::string& folder, int first, int last,
                                    const ExportProgress& progress, WriteRecord write) {
   std::vector<std::string> failures;
-  const std::filesystem::path root = PathOf(folder);
+  const std::filesystem::path root = PathFromUtf8(folder);
   if (!MakeFolder(root)) {
     failures.push_back(folder);
   } else {

@@ -7,6 +7,7 @@
 #include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/Utf8Path.h"
 #include "core/WholeFile.h"
 #include "packing/PuzzleEncoder.h"
 #include "rom/PuzzleCode.h"
@@ -52,7 +53,7 @@ std::optional<Bitmap> ReadUpload(const std::string& path) {
 }  // namespace
 
 std::optional<Bitmap> ReadBmpFile(const std::string& path) {
-  const WholeFileRead file = ReadWholeFile(std::filesystem::u8path(path), kMaxBmpFileSize);
+  const WholeFileRead file = ReadWholeFile(PathFromUtf8(path), kMaxBmpFileSize);
   if (!file.bytes) return std::nullopt;
   BmpReadResult read = DecodeBmp(*file.bytes);
   if (!read) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/AppState.h"
+#include "core/Utf8Path.h"
 #include "core/WholeFile.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
@@ -12,11 +13,6 @@
 
 namespace zarq {
 namespace {
-
-std::string Utf8Path(const std::filesystem::path& path) {
-  const std::u8string u8 = path.u8string();
-  return std::string(u8.begin(), u8.end());
-}
 
 // Copies as much of `bytes` as fits at `offset` of `image`.
 void Overlay(ByteSet& image, std::size_t offset, const std::uint8_t* bytes, std::size_t count) {
@@ -56,17 +52,16 @@ SaveRomResult SaveRom(AppState& state, const std::vector<SavePacker>& packers) {
   if (state.RomPath.empty() || state.RomHead.empty()) return result;
   for (const SavePacker& packer : packers) packer(state);
 
-  const std::filesystem::path romPath = std::filesystem::u8path(state.RomPath);
   // What the file holds beyond the image is kept, so it is read first; a path
   // that is no longer a regular file of image size is left alone.
-  const WholeFileRead current = ReadWholeFile(romPath, kMaxRomFileSize);
+  const WholeFileRead current = ReadWholeFile(state.RomPath, kMaxRomFileSize);
   std::optional<std::string> failure;
   if (!current.bytes)
     failure = current.reason;
   else
-    failure = ReplaceFileContents(romPath, BuildSavedImage(state, *current.bytes));
+    failure = ReplaceFileContents(state.RomPath, BuildSavedImage(state, *current.bytes));
   result.imageWritten = !failure;
-  if (failure) Report("无法保存文件：" + state.RomPath + "\r\n原因：" + *failure + "\r\n该文件未被修改。");
+  if (failure) Report("无法保存文件：" + PathUtf8(state.RomPath) + "\r\n原因：" + *failure + "\r\n该文件未被修改。");
 
   struct NameList {
     const char* file;
@@ -83,11 +78,11 @@ SaveRomResult SaveRom(AppState& state, const std::vector<SavePacker>& packers) {
   for (const NameList& list : lists) {
     Array1<GbkText> names = list.names;
     names.resize(list.count);
-    const std::filesystem::path file = ConfigFolder(state) / std::filesystem::u8path(list.file);
+    const std::filesystem::path file = state.ConfigDir / PathFromUtf8(list.file);
     std::string reason;
     if (WriteConfigNameList(file, names, &reason)) continue;
     result.nameListsWritten = false;
-    Report("无法写入名称列表文件：" + Utf8Path(file) + "\r\n原因：" + reason);
+    Report("无法写入名称列表文件：" + PathUtf8(file) + "\r\n原因：" + reason);
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #include "mapedit/UnitConfigs.h"
 
+#include "core/Bytes.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "core/ListText.h"
@@ -16,8 +17,6 @@ bool ValidSide(int side) { return side == kEnemySide || side == kOwnSide || side
 
 // Own records have their own 4-byte layout; enemies and NPCs share theirs.
 bool SameLayout(int a, int b) { return (a == kOwnSide) == (b == kOwnSide); }
-
-std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
 }  // namespace
 
@@ -133,7 +132,7 @@ UnitConfigChoice PresetUnitConfigChoice(AppState& state, StageRecord& stage) {
 
 UnitConfig BuildUnitConfig(const ByteSet& cell, const UnitConfigChoice& choice, const UnitConfig& stored) {
   auto pick = [&](int index, int offset, std::size_t pos, std::uint8_t fallback) {
-    if (index >= 0) return Byte(index + offset);
+    if (index >= 0) return LowByte(index + offset);
     return pos < stored.size() ? stored[pos] : fallback;
   };
   const std::uint8_t x = cell.size() > 0 ? cell[0] : pick(-1, 0, 0, 0);  // no cell: the stored one
@@ -164,7 +163,7 @@ bool ApplyUnitConfiguration(AppState& state, StageRecord& stage, const UnitConfi
   UnitList(stage.Units, side)->remove(state.MapUnitSelection[1]);
   Array1<UnitConfig>& target = *UnitList(stage.Units, choice.side);
   target.append(moved);
-  state.MapUnitSelection = {Byte(choice.side), Byte(target.size())};
+  state.MapUnitSelection = {LowByte(choice.side), LowByte(target.size())};
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The program-wide state: every table of the opened image, the name lists,
 // backups, clipboards and the values windows hand to each other. One instance
 // lives for the whole run; tests make their own.
+#include <filesystem>
 #include <memory>
 
 #include "core/CharCodeMap.h"
@@ -26,8 +27,8 @@ struct AppState {
   ByteSet RomHead;            // iNES header and PRG bank 0
   Array1<RomBank> RomBanks;   // PRG banks 1-15 at their CPU addresses
   MemoryFile RomFile;         // the opened file as loaded
-  GbkText RomPath;
-  GbkText ConfigDir;
+  std::filesystem::path RomPath;    // the opened file
+  std::filesystem::path ConfigDir;  // the folder of its name lists and FontMap.ini
   Array1<StageRecord> Stages;
   Array1<PersonRecord> Persons;
   Array1<WeaponRecord> Weapons;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Bytes.h"
 #include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "rom/Robots.h"
@@ -15,10 +16,6 @@ constexpr std::size_t kSpiritCostCount = 19;
 constexpr int kLevelCountByte = 0x8CFC;
 constexpr int kRangeRows = 5;
 constexpr int kMaxExperienceRows = 256;  // the count byte holds rows - 1
-
-std::uint8_t Low(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
-
-ByteSet Word(int value) { return {Low(value), Low(value >> 8)}; }
 
 const Overflow kPersons = Overflow::Numbered("人物属性", "个人物后面的属性数据");
 const Overflow kPortraits = Overflow::Numbered("人物头像", "个人物后面的头像数据");
@@ -51,7 +48,7 @@ ByteSet PersonAttributeEntry(const PersonStats& s) {
     flags[i] = '1';
     present.push_back(bonuses[i]);
   }
-  entry.push_back(Low(BinaryTextToNumber(flags) | (s.BonusFlags & 0x07)));
+  entry.push_back(LowByte(BinaryTextToNumber(flags) | (s.BonusFlags & 0x07)));
   entry.insert(entry.end(), present.begin(), present.end());
   return entry;
 }
@@ -61,16 +58,16 @@ ByteSet PortraitEntry(const PersonPortrait& p) {
 }
 
 ByteSet RobotAttributeEntry(const RobotStats& s) {
-  return {Low(s.Terrain | EntryTransformCode(s)),
+  return {LowByte(s.Terrain | EntryTransformCode(s)),
           s.Skill,
           s.Icon,
           s.Mobility,
-          Low(s.Speed),
-          Low(s.Strength),
-          Low(s.Defence),
-          Low(s.Money / 10),
-          Low(s.Hp),
-          Low(s.Hp >> 8),
+          LowByte(s.Speed),
+          LowByte(s.Strength),
+          LowByte(s.Defence),
+          LowByte(s.Money / 10),
+          LowByte(s.Hp),
+          HighByte(s.Hp),
           s.Experience,
           s.Byte11,
           s.SpeedGrowth,
@@ -80,7 +77,7 @@ ByteSet RobotAttributeEntry(const RobotStats& s) {
 }
 
 ByteSet WeaponAttributeEntry(const WeaponStats& s) {
-  return {Low((s.Range - 1) | EntrySkillCode(s)), s.Hit, s.TerrainEffect, s.Air, s.Land, s.Sea};
+  return {LowByte((s.Range - 1) | EntrySkillCode(s)), s.Hit, s.TerrainEffect, s.Air, s.Land, s.Sea};
 }
 
 ByteSet RobotPictureEntry(const RobotPicture& p) {
@@ -127,7 +124,7 @@ int SaveAttributeTables(AppState& s) {
     const int rows = s.Experience.size();
     if (rows < 1 || rows > kMaxExperienceRows)
       BankPacker::Refuse(kExperience, std::min(rows + 1, kMaxExperienceRows + 1));
-    const ByteSet rowsAt = Word(bank.Cursor() + 8);
+    const ByteSet rowsAt = WordBytes(bank.Cursor() + 8);
     ByteSet head;
     for (int k = 0; k < 4; ++k) head.insert(head.end(), rowsAt.begin(), rowsAt.end());
     bank.Array(
@@ -136,9 +133,9 @@ int SaveAttributeTables(AppState& s) {
          .patches =
              {{0x83DD, 0}, {0x83E2, 1}, {0x8CEF, 0}, {0x8CF4, 1}, {0x92F6, 0}, {0x92FB, 1}, {0x9648, 0}, {0x964D, 1}},
          .overflow = kExperience},
-        rows, [&](int i) { return Word(s.Experience[i]); });
+        rows, [&](int i) { return WordBytes(s.Experience[i]); });
     // One byte: the loader reads only it, and $8CFD keeps the game's byte.
-    bank.PutFixed(kLevelCountByte, {Low(rows - 1)});
+    bank.PutFixed(kLevelCountByte, {LowByte(rows - 1)});
 
     bank.Fill(FillEnd::ElementEnd);
     bank.Commit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/Bytes.h"
 #include "core/Helpers.h"
 #include "platform/Platform.h"
 
@@ -10,10 +11,6 @@ namespace zarq {
 namespace {
 
 int ClampLimit(int limit) { return std::min(limit, RomBank::kEnd); }
-
-ByteSet WordBytes(int value) {
-  return {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF)};
-}
 
 }  // namespace
 

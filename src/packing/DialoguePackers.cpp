@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/Bytes.h"
 #include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "packing/DialogueMarkup.h"
@@ -17,11 +18,6 @@ constexpr int kFontStart = 0x8F00;  // banks 10 and 11: the file's font regions 
 constexpr std::size_t kMaxVariants = 255;  // the count is one byte
 
 using Encoder = ByteSet (*)(const CharCodeMap&, const GbkText&);
-
-void AppendWord(ByteSet& bytes, int value) {
-  bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
 
 // Without it an empty table's first slot would be the next table's, and the
 // reader would find that table's entries here too.

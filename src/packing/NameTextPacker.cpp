@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Bytes.h"
 #include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "text/GameText.h"
@@ -27,26 +28,24 @@ const Overflow kLimits = Overflow::Numbered("战斗对话限制", "个人物后�
 const Overflow kMusic = Overflow::Numbered("战斗音乐", "个人物后面的战斗音乐");
 const Overflow kVictory = Overflow::Numbered("胜利文字", "关后面的胜利文字");
 
-std::uint8_t Low(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
-
 bool Overlaps(int from, int to, int areaFrom, int areaTo) { return from < areaTo && areaFrom < to; }
 
 }  // namespace
 
 ByteSet BattleMusicRoutine(int enemyArray, int ownArray) {
   // clang-format off
-  ByteSet r = {0xA6, 0xE6,                                   // LDX $E6
-               0xBC, 0x37, 0x75,                             // LDY $7537,X
-               0xB9, Low(enemyArray), Low(enemyArray >> 8),  // LDA enemy,Y
-               0xD0, 0x0C,                                   // BNE $86C2
-               0xA6, 0xE5,                                   // LDX $E5
-               0xBC, 0x37, 0x75,                             // LDY $7537,X
-               0xB9, Low(ownArray), Low(ownArray >> 8),      // LDA own,Y
-               0xD0, 0x02,                                   // BNE $86C2
-               0xA9, 0x85,                                   // LDA #$85: both 0, the default music
-               0x85, 0x4C,                                   // STA $4C
-               0xA9, 0x01,                                   // LDA #$01
-               0x4C, 0xEA, 0xC0};                            // JMP $C0EA
+  ByteSet r = {0xA6, 0xE6,                                       // LDX $E6
+               0xBC, 0x37, 0x75,                                 // LDY $7537,X
+               0xB9, LowByte(enemyArray), HighByte(enemyArray),  // LDA enemy,Y
+               0xD0, 0x0C,                                       // BNE $86C2
+               0xA6, 0xE5,                                       // LDX $E5
+               0xBC, 0x37, 0x75,                                 // LDY $7537,X
+               0xB9, LowByte(ownArray), HighByte(ownArray),      // LDA own,Y
+               0xD0, 0x02,                                       // BNE $86C2
+               0xA9, 0x85,                                       // LDA #$85: both 0, the default music
+               0x85, 0x4C,                                       // STA $4C
+               0xA9, 0x01,                                       // LDA #$01
+               0x4C, 0xEA, 0xC0};                                // JMP $C0EA
   // clang-format on
   r.resize(38, 0x00);
   return r;

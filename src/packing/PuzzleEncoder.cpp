@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Bytes.h"
 #include "rom/PuzzleCode.h"
 
 namespace zarq {
@@ -14,8 +15,6 @@ constexpr int kCells = kPuzzleGridSize;  // 400
 constexpr int kWorkCells = 500;          // 100 spare cells keep every look-ahead inside
 constexpr std::uint8_t kMove = 0xF3, kWidth = 0xFD, kRows = 0x20, kColumns = 0xA0, kAscending = 0xF9, kEqual = 0xF8,
                        kEnd = 0xFF;
-
-std::uint8_t Lo(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
 
 // What the reader makes of a grid value: empty stays empty, 80-FE become tile 0.
 int CellValue(std::uint8_t v) { return v == kEmpty ? kEmpty : v >= 0x80 ? 0 : v; }
@@ -59,7 +58,7 @@ class RunRules {
   }
   void SetCursor(int n) { cursorRow_ = n / 20, cursorColumn_ = n % 20; }
   void Append(std::initializer_list<int> bytes) {
-    for (int b : bytes) out_.push_back(Lo(b));
+    for (int b : bytes) out_.push_back(LowByte(b));
   }
   void AppendRun(int count) { Append({W(s_) == W(s_ + 1) ? kEqual : kAscending, count, W(s_)}); }
   void AppendBlanks(int g) { out_.insert(out_.end(), static_cast<std::size_t>(g), 0x00); }
@@ -157,7 +156,7 @@ class RunRules {
     }
     // 10. A block of two or more rows ends.
     if (L > 3 && R > 1) {
-      AppendRun(C > D ? Lo(L - C) : L);
+      AppendRun(C > D ? LowByte(L - C) : L);
       int q = p + 1 - C - 20 * (R - 1);
       for (int row = 1; row < R; ++row) {
         Mark(s, D - (s - q));
@@ -176,7 +175,7 @@ class RunRules {
     // 11. A single-row run of four or more ends.
     if (L > 3 && R == 1) {
       if (C > D) {
-        const int k = Lo(L - (C - D));
+        const int k = LowByte(L - (C - D));
         AppendRun(k);
         Mark(s, k);
         p = p + 1 - C + 20, C = 1;
@@ -270,13 +269,13 @@ void AppendTiles(ByteSet& out, const std::vector<int>& tiles) {
     while (i + equal < tiles.size() && tiles[i + equal] == tiles[i]) ++equal;
     while (i + ascending < tiles.size() && tiles[i + ascending] == tiles[i] + static_cast<int>(ascending)) ++ascending;
     if (equal >= 4) {
-      out.insert(out.end(), {kEqual, Lo(static_cast<int>(equal)), Lo(tiles[i])});
+      out.insert(out.end(), {kEqual, LowByte(static_cast<int>(equal)), LowByte(tiles[i])});
       i += equal;
     } else if (ascending >= 4) {
-      out.insert(out.end(), {kAscending, Lo(static_cast<int>(ascending)), Lo(tiles[i])});
+      out.insert(out.end(), {kAscending, LowByte(static_cast<int>(ascending)), LowByte(tiles[i])});
       i += ascending;
     } else {
-      out.push_back(Lo(tiles[i]));
+      out.push_back(LowByte(tiles[i]));
       ++i;
     }
   }
@@ -319,7 +318,7 @@ ByteSet BuildSimplePuzzleCode(const ByteSet& grid, int kind) {
             tiles.push_back(cell(c, row));
             last = c;
           }
-        out.insert(out.end(), {kMove, Lo(row - y), Lo(column - x)});
+        out.insert(out.end(), {kMove, LowByte(row - y), LowByte(column - x)});
         AppendTiles(out, tiles);
         x = last + 1, y = row;
         column = last + 1;

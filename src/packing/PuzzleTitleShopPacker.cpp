@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/Bytes.h"
 #include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "packing/PuzzleEncoder.h"
@@ -114,10 +115,7 @@ void PackBank5(AppState& s) {
   const int priceBytes = 2 * kItemCount;
   bank.Array({.stride = 2, .patches = {{kShopTableOperand, priceBytes}, {kShopTableOperand + 5, priceBytes + 1}},
               .overflow = ShopOverflow()},
-             kItemCount, [&](int i) {
-               const int price = item(i).Price;
-               return ByteSet{static_cast<std::uint8_t>(price & 0xFF), static_cast<std::uint8_t>(price >> 8)};
-             });
+             kItemCount, [&](int i) { return WordBytes(item(i).Price); });
   // Its slots must end where its near region does, clear of the stage shops.
   bank.Table({.at = TableAt::Header(kShopTableOperand), .maxRecords = kShopCount, .nearBound = kShopNearBound,
               .slotBound = kShopNearBound, .overflow = ShopOverflow()},

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Bytes.h"
 #include "core/Helpers.h"
 #include "rom/EventOpcodes.h"
 
@@ -21,8 +22,8 @@ int JumpOperand(const ByteSet& line) { return line.size() >= 3 ? line[1] | (line
 
 void SetJumpOperand(ByteSet& line, int value) {
   if (line.size() < 3) return;
-  line[1] = static_cast<std::uint8_t>(value & 0xFF);
-  line[2] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+  line[1] = LowByte(value);
+  line[2] = HighByte(value);
 }
 
 namespace {

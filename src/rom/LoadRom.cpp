@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/AppState.h"
+#include "core/Utf8Path.h"
 #include "core/WholeFile.h"
 #include "rom/Mapper.h"
 #include "rom/Persons.h"
@@ -26,7 +27,8 @@ LoadRomResult Refused(std::string message) {
 
 }  // namespace
 
-LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configDir, const std::string& romPath) {
+LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::filesystem::path& configDir,
+                      const std::filesystem::path& romPath) {
   if (auto refusal = RomImageRefusal(bytes)) return Refused(*refusal);
 
   LoadRomResult result;
@@ -55,12 +57,10 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configD
   return result;
 }
 
-LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::string& configDir) {
-  const std::u8string u8 = romPath.u8string();
-  const std::string path(u8.begin(), u8.end());
+LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::filesystem::path& configDir) {
   WholeFileRead file = ReadWholeFile(romPath, kMaxRomFileSize);
-  if (!file.bytes) return Refused(kRefusalUnreadable + path + kRefusalReason + file.reason);
-  return LoadRom(state, std::move(*file.bytes), configDir, path);
+  if (!file.bytes) return Refused(kRefusalUnreadable + PathUtf8(romPath) + kRefusalReason + file.reason);
+  return LoadRom(state, std::move(*file.bytes), configDir, romPath);
 }
 
 }  // namespace zarq

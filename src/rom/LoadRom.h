@@ -17,15 +17,15 @@ struct LoadRomResult {
   int mapper = 0;       // on success: 74 or 194, the Mapper item to check
 };
 
-// Loads the image `bytes` with the name lists of `configDir` (a UTF-8 path).
+// Loads the image `bytes` with the name lists of `configDir`.
 // The load runs on a copy of the state, which replaces `state` only when it
 // succeeds: a refused image leaves every table as it was. On success
 // `RomPath` := romPath and `ConfigDir` := configDir. Shows nothing for a
 // refusal (the caller shows the result); the tile-set checks show their own
 // messages while loading.
-LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configDir,
-                      const std::string& romPath = {});
+LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::filesystem::path& configDir,
+                      const std::filesystem::path& romPath = {});
 // Reads the whole file first; a file that cannot be read is refused.
-LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::string& configDir);
+LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::filesystem::path& configDir);
 
 }  // namespace zarq

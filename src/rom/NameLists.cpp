@@ -3,6 +3,7 @@
 #include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "core/Utf8Path.h"
 #include "core/WholeFile.h"
 #include "platform/Platform.h"
 
@@ -43,9 +44,8 @@ Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file) {
   const WholeFileRead read = ReadWholeFile(file, kMaxNameListFileSize);
   if (read.bytes) return SplitConfigNameList(std::string(read.bytes->begin(), read.bytes->end()));
   if (!read.Missing()) {
-    const std::u8string path = file.u8string();
-    platform::Current().MessageBox("无法读取名称列表文件：" + std::string(path.begin(), path.end()) + "\r\n原因：" +
-                                       read.reason + "\r\n该列表保留原有的名称。",
+    platform::Current().MessageBox("无法读取名称列表文件：" + PathUtf8(file) + "\r\n原因：" + read.reason +
+                                       "\r\n该列表保留原有的名称。",
                                    "错误", platform::Buttons::Ok, platform::Icon::Warning);
   }
   return {};
@@ -85,13 +85,8 @@ std::optional<GbkText> MusicNameForCode(const Array1<GbkText>& musicNames, int c
   return GeneratedMusicName(code);
 }
 
-std::filesystem::path ConfigFolder(const AppState& state) {
-  return std::filesystem::u8path(state.ConfigDir);
-}
-
 void ReadNameLists(AppState& state) {
-  const std::filesystem::path dir = ConfigFolder(state);
-  auto read = [&](const char* name) { return ReadConfigNameList(dir / std::filesystem::u8path(name)); };
+  auto read = [&](const char* name) { return ReadConfigNameList(state.ConfigDir / PathFromUtf8(name)); };
   state.MusicNames = BuildMusicNames(read(kMusicNamesFile));
   ApplyNameListLines(state.StageTitles, read(kStageTitlesFile));
   ApplyNameListLines(state.OwnActionNames, read(kOwnActionNamesFile));
@@ -100,9 +95,8 @@ void ReadNameLists(AppState& state) {
 }
 
 bool WriteNameLists(const AppState& state) {
-  const std::filesystem::path dir = ConfigFolder(state);
   auto write = [&](const char* name, const Array1<GbkText>& list) {
-    return WriteConfigNameList(dir / std::filesystem::u8path(name), list);
+    return WriteConfigNameList(state.ConfigDir / PathFromUtf8(name), list);
   };
   bool ok = write(kStageTitlesFile, state.StageTitles);
   ok = write(kOwnActionNamesFile, state.OwnActionNames) && ok;

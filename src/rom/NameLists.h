@@ -51,7 +51,4 @@ void ReadNameLists(AppState& state);
 // Writes the four editable lists back into `ConfigDir`; false if any failed.
 bool WriteNameLists(const AppState& state);
 
-// The folder named by `ConfigDir` (a UTF-8 path).
-std::filesystem::path ConfigFolder(const AppState& state);
-
 }  // namespace zarq

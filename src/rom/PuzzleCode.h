@@ -1,6 +1,6 @@
 #pragma once
-// Robot pictures as the image stores them: puzzle codes (tile runs on a
-// 20 x 20 grid) and sprite codes (fragment entries). Pure functions.
+// The robot picture as the image stores it: a puzzle code, tile runs on a
+// 20 x 20 grid. Pure functions.
 #include "core/Types.h"
 
 namespace zarq {
@@ -12,7 +12,5 @@ int ToSignedByte(std::uint8_t b);
 // Decodes a puzzle code into its 400-cell grid. Mode 1: own side (start
 // cell (0, 15)); any other mode: enemy side (start cell (15, 15)).
 ByteSet ParsePuzzleCode(int mode, const ByteSet& code);
-// Decodes a sprite code into 4-byte fragment entries (X, Y, tile, flip).
-ByteSet PlacePuzzleTiles(int mode, const ByteSet& code);
 
 }  // namespace zarq

@@ -5,6 +5,7 @@
 #include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "rom/PuzzleCode.h"
+#include "rom/SpriteCode.h"
 #include "rom/TableReading.h"
 
 namespace zarq {

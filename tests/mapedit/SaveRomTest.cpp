@@ -13,6 +13,7 @@
 #include "TestImageStages.h"
 #include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "core/Utf8Path.h"
 #include "core/WholeFile.h"
 #include "rom/LoadRom.h"
 #include "rom/Mapper.h"
@@ -71,7 +72,7 @@ struct SaveRomFixture : ::testing::Test {
 
   void Open(const ByteSet& bytes) {
     test::WriteBytes(rom, bytes);
-    const LoadRomResult loaded = LoadRom(*state, rom, config.string());
+    const LoadRomResult loaded = LoadRom(*state, rom, config);
     ASSERT_TRUE(loaded.ok) << loaded.message;
   }
   // Without packers unless given, so that every byte of the saved file is foreseeable.
@@ -273,7 +274,7 @@ TEST_F(SaveRomFixture, ReadOnlyFileIsReportedAndStaysUnchanged) {
   EXPECT_FALSE(result.imageWritten);
   EXPECT_EQ(Saved(), img.Bytes());
   ASSERT_EQ(ui.ui.messages.size(), 1u);
-  EXPECT_NE(ui.ui.messages[0].text.find(state->RomPath), std::string::npos) << ui.ui.messages[0].text;
+  EXPECT_NE(ui.ui.messages[0].text.find(PathUtf8(state->RomPath)), std::string::npos) << ui.ui.messages[0].text;
   EXPECT_NE(ui.ui.messages[0].text.find("只读"), std::string::npos) << ui.ui.messages[0].text;
   EXPECT_EQ(ui.ui.messages[0].title, "错误");
   EXPECT_EQ(ui.ui.messages[0].icon, platform::Icon::Error);
@@ -290,7 +291,7 @@ TEST_F(SaveRomFixture, MissingFileIsReportedAndNotCreated) {
   EXPECT_FALSE(result.imageWritten);
   EXPECT_FALSE(fs::exists(rom));
   ASSERT_EQ(ui.ui.messages.size(), 1u);
-  EXPECT_NE(ui.ui.messages[0].text.find(state->RomPath), std::string::npos);
+  EXPECT_NE(ui.ui.messages[0].text.find(PathUtf8(state->RomPath)), std::string::npos);
 }
 
 // A path that became a FIFO, a link to /dev/zero, a folder or a huge file is
@@ -309,7 +310,7 @@ TEST_F(SaveRomFixture, APathThatIsNoLongerARegularImageFileIsReportedAndLeftAlon
     EXPECT_TRUE(result.nameListsWritten) << f.what;
     ASSERT_EQ(ui.ui.messages.size(), 1u) << f.what;
     const std::string& text = ui.ui.messages[0].text;
-    EXPECT_EQ(text.rfind("无法保存文件：" + state->RomPath + "\r\n原因：", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("无法保存文件：" + PathUtf8(state->RomPath) + "\r\n原因：", 0), 0u) << text;
     EXPECT_NE(text.find(f.what == "larger file" ? "文件大于 32 MiB" : "不是普通文件"), std::string::npos) << text;
     EXPECT_EQ(ui.ui.messages[0].title, "错误");
     ExpectSameTables(*state, edited);
@@ -340,7 +341,7 @@ TEST_F(SaveRomFixture, SymbolicLinkKeepsPointingAtTheSavedFile) {
   const fs::path real = dir / "real.nes";
   img.WriteFile(real);
   fs::create_symlink(real, rom);
-  const LoadRomResult loaded = LoadRom(*state, rom, config.string());
+  const LoadRomResult loaded = LoadRom(*state, rom, config);
   ASSERT_TRUE(loaded.ok);
   state->RomBanks[2].Set(0x8001, 0x5C);
   ASSERT_TRUE(Save().imageWritten);
@@ -402,7 +403,7 @@ TEST_F(SaveRomFixture, NameListsAreWrittenWhole) {
 
 TEST_F(SaveRomFixture, UnwritableNameListsAreReportedByName) {
   Open(SaveTestImage().Bytes());
-  state->ConfigDir = (dir / "missing" / "默认配置文件").string();
+  state->ConfigDir = dir / "missing" / "默认配置文件";
   state->RomBanks[3].Set(0x8000, 0x12);
   const SaveRomResult result = Save();
   EXPECT_TRUE(result.imageWritten);
@@ -414,6 +415,45 @@ TEST_F(SaveRomFixture, UnwritableNameListsAreReportedByName) {
     EXPECT_NE(ui.ui.messages[i].text.find(files[i]), std::string::npos) << files[i];
     EXPECT_NE(ui.ui.messages[i].text.find("\r\n原因："), std::string::npos) << ui.ui.messages[i].text;
   }
+}
+
+// An image and its configuration folder under Chinese names: the image is read
+// and written where the names point, the name lists come from and go back to
+// that folder, and a failure names the file as it is spelt.
+TEST(SaveRomUnderChineseNames, ImageAndNameListsAreReadAndWrittenWhereTheNamesPoint) {
+  test::ScriptedScope ui;
+  const test::TempDir dir;
+  const fs::path folder = dir / "机战 存档";
+  const fs::path config = folder / "默认配置文件";
+  const fs::path rom = folder / "第一次.nes";
+  test::WriteTestConfig(config);
+  test::WriteText(config / fs::u8path(kStageTitlesFile), Gbk("甲关\r\n乙关\r\n"));
+  test::WriteBytes(rom, SaveTestImage().Bytes());
+
+  auto state = InitGlobals();
+  const LoadRomResult loaded = LoadRom(*state, rom, config);
+  ASSERT_TRUE(loaded.ok) << loaded.message;
+  EXPECT_EQ(state->RomPath, rom);
+  EXPECT_EQ(state->ConfigDir, config);
+  EXPECT_EQ(state->StageTitles[1], Gbk("甲关"));
+  EXPECT_EQ(state->StageTitles[2], Gbk("乙关"));
+
+  state->RomBanks[3].Set(0x8000, 0x21);
+  state->StageTitles[2] = Gbk("丙关");
+  const SaveRomResult saved = SaveRom(*state, {});
+  EXPECT_TRUE(saved.imageWritten);
+  EXPECT_TRUE(saved.nameListsWritten);
+  EXPECT_TRUE(ui.ui.messages.empty());
+  EXPECT_EQ(test::ReadBytes(rom)[test::TestImage::FileOffset(3, 0x8000)], 0x21);
+  const Array1<GbkText> titles = ReadConfigNameList(config / fs::u8path(kStageTitlesFile));
+  EXPECT_EQ(titles[1], Gbk("甲关"));
+  EXPECT_EQ(titles[2], Gbk("丙关"));
+  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"第一次.nes", "默认配置文件"}));
+
+  fs::remove(rom);
+  EXPECT_FALSE(SaveRom(*state, {}).imageWritten);
+  ASSERT_EQ(ui.ui.messages.size(), 1u);
+  EXPECT_NE(ui.ui.messages[0].text.find("机战 存档/第一次.nes\r\n原因："), std::string::npos) << ui.ui.messages[0].text;
 }
 
 TEST_F(SaveRomFixture, NothingOpenSavesNothing) {

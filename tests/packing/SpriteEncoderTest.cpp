@@ -6,7 +6,7 @@
 
 #include "RandomPictures.h"
 #include "packing/PuzzleEncoder.h"
-#include "rom/PuzzleCode.h"
+#include "rom/SpriteCode.h"
 
 using namespace zarq;
 

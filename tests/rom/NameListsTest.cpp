@@ -165,7 +165,7 @@ TEST(NameLists, ReadAndWrittenBackThroughTheConfigurationFolder) {
   test::TempDir dir;
   test::WriteTestConfig(dir.Path());
   auto state = InitGlobals();
-  state->ConfigDir = dir.Path().string();
+  state->ConfigDir = dir.Path();
   ReadNameLists(*state);
   EXPECT_EQ(state->StageTitles[32], test::TestConfigName("关卡", 32));
   EXPECT_EQ(state->OwnActionNames[256], test::TestConfigName("我方行动", 256));

@@ -20,7 +20,7 @@ struct StagesFixture : ::testing::Test {
 
   void Load(const test::TestImage& img) {
     test::WriteTestConfig(dir.Path());
-    state->ConfigDir = dir.Path().string();
+    state->ConfigDir = dir.Path();
     MemoryFile file;
     file.Open(img.Bytes());
     ASSERT_TRUE(ReadRomImage(*state, std::move(file)));

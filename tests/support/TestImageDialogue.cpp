@@ -58,8 +58,7 @@ void OpenTestImage(AppState& state, const TestImage& image, const TestFont& font
   TestImage copy = image;
   font.ApplyTo(copy);
   font.WriteFontMap(configDir);
-  const std::u8string dir = configDir.u8string();
-  state.ConfigDir = std::string(dir.begin(), dir.end());
+  state.ConfigDir = configDir;
   MemoryFile file;
   file.Open(copy.Bytes());
   ReadRomImage(state, std::move(file));

@@ -83,8 +83,7 @@ std::unique_ptr<AppState> LoadImageState(const TestImage& image) {
   const std::filesystem::path config = folder / "默认配置文件";
   WriteTestConfig(config);
   auto state = InitGlobals();
-  const std::u8string path = config.u8string();
-  const LoadRomResult result = LoadRom(*state, image.Bytes(), std::string(path.begin(), path.end()));
+  const LoadRomResult result = LoadRom(*state, image.Bytes(), config);
   if (!result.ok) throw std::runtime_error("the test image was refused: " + result.message);
   return state;
 }

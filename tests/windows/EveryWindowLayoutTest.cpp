@@ -38,7 +38,7 @@
 #include "database/ui/SpiritEditWindow.h"
 #include "events/ui/EventEditorWindow.h"
 #include "graphics/ui/FragmentWindow.h"
-#include "graphics/ui/RobotSpriteWindow.h"
+#include "graphics/ui/RobotPuzzleWindow.h"
 #include "graphics/ui/TitlePuzzleWindow.h"
 #include "mapedit/ui/MainWindow.h"
 #include "mapedit/ui/ShopDialog.h"
@@ -254,8 +254,8 @@ TEST_F(EveryWindow, DatabaseAndItsDialogs) {
     LookAt(&spirit, "spirit");
   }
   for (int robot : {1, 2, 3, 4}) {
-    RobotSpriteWindow sprite(*state, robot, &db);
-    LookAt(&sprite, "robot-sprite-" + QString::number(robot));
+    RobotPuzzleWindow puzzle(*state, robot, &db);
+    LookAt(&puzzle, "robot-puzzle-" + QString::number(robot));
   }
   {
     FragmentWindow fragments(*state, 1, &db);

@@ -5,13 +5,11 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "core/ui/Controls.h"
 #include "database/BattleDialogueChoice.h"
-#include "database/ui/ChildWindowControls.h"
 #include "platform/Platform.h"
 
 namespace zarq {
-
-using dbui::U;
 
 AttackDialogueWindow::AttackDialogueWindow(AppState& state, int person, QWidget* parent)
     : QDialog(parent), state_(state), person_(person) {
@@ -24,25 +22,25 @@ AttackDialogueWindow::AttackDialogueWindow(AppState& state, int person, QWidget*
 }
 
 void AttackDialogueWindow::BuildControls() {
-  list_ = dbui::Place(new QListWidget(this), "列表框1", {8, 8, 144, 160});
+  list_ = Place(new QListWidget(this), "列表框1", {8, 8, 144, 160});
   list_->viewport()->installEventFilter(this);
   connect(list_, &QListWidget::currentRowChanged, this, &AttackDialogueWindow::ShowAttackDialogueEntry);
 
-  QGroupBox* weapons = dbui::AddGroup(this, "分组框1", "武器限定（起点至终点）", {160, 8, 296, 56});
-  firstWeapon_ = dbui::AddCombo(weapons, "组合框wq1", {8, 22, 136, 24});
-  lastWeapon_ = dbui::AddCombo(weapons, "组合框wq2", {152, 22, 136, 24});
+  QGroupBox* weapons = AddGroup(this, "分组框1", "武器限定（起点至终点）", {160, 8, 296, 56});
+  firstWeapon_ = AddCombo(weapons, "组合框wq1", {8, 22, 136, 24}, kLongDropDown);
+  lastWeapon_ = AddCombo(weapons, "组合框wq2", {152, 22, 136, 24}, kLongDropDown);
   connect(firstWeapon_, &QComboBox::currentIndexChanged, this, [this](int i) { WeaponChosen(1, i); });
   connect(lastWeapon_, &QComboBox::currentIndexChanged, this, [this](int i) { WeaponChosen(2, i); });
 
-  QGroupBox* text = dbui::AddGroup(this, "分组框2", "文字段", {160, 72, 296, 56});
-  block_ = dbui::AddCombo(text, "组合框dh1", {8, 22, 56, 24});
-  entry_ = dbui::AddCombo(text, "组合框dh2", {72, 22, 216, 24});
+  QGroupBox* text = AddGroup(this, "分组框2", "文字段", {160, 72, 296, 56});
+  block_ = AddCombo(text, "组合框dh1", {8, 22, 56, 24}, kLongDropDown);
+  entry_ = AddCombo(text, "组合框dh2", {72, 22, 216, 24}, kLongDropDown);
   connect(block_, &QComboBox::currentIndexChanged, this, &AttackDialogueWindow::ChooseAttackDialogueBlock);
   connect(entry_, &QComboBox::currentIndexChanged, this, &AttackDialogueWindow::ChooseAttackDialogueEntry);
 
-  connect(dbui::AddButton(this, "按钮1", "确定", {296, 144, 72, 24}), &QPushButton::clicked, this,
+  connect(AddButton(this, "按钮1", "确定", {296, 144, 72, 24}), &QPushButton::clicked, this,
           &AttackDialogueWindow::AttackDialogueOk);
-  connect(dbui::AddButton(this, "按钮2", "取消", {376, 144, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
+  connect(AddButton(this, "按钮2", "取消", {376, 144, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
 
   menu_ = new QMenu(this);
   menu_->setObjectName(U("对话菜单"));
@@ -58,10 +56,10 @@ void AttackDialogueWindow::BuildControls() {
 }
 
 void AttackDialogueWindow::AttackDialogueCreate() {
-  const QStringList weapons = dbui::Items(WeaponRangeItems(state_.Weapons));
+  const QStringList weapons = OneLineItems(WeaponRangeItems(state_.Weapons));
   SetItemsQuietly(firstWeapon_, weapons);
   SetItemsQuietly(lastWeapon_, weapons);
-  SetItemsQuietly(block_, dbui::Items(BattleBlockItems()));
+  SetItemsQuietly(block_, OneLineItems(BattleBlockItems()));
   if (!BeginAttackDialogueEdit(state_, person_)) state_.AttackDialogueBuffer.clear();
   RefreshAttackDialogueList();
   if (ChosenEntry() == 0) {
@@ -108,8 +106,8 @@ void AttackDialogueWindow::ChooseAttackDialogueBlock() {
   // A block byte that names none of the five keeps its value (it reads as block 00).
   if (e && item >= 0) SetAttackEntryByte(state_.AttackDialogueBuffer, e, 3, BattleBlockAt(item));
   const std::uint8_t block = e ? AttackEntryByte(state_.AttackDialogueBuffer, e, 3) : BattleBlockAt(item);
-  SetItemsQuietly(entry_, dbui::Items(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, block))));
-  dbui::SelectItemQuietly(entry_, e ? AttackEntryByte(state_.AttackDialogueBuffer, e, 4) : 0);
+  SetItemsQuietly(entry_, OneLineItems(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, block))));
+  SelectItemQuietly(entry_, e ? AttackEntryByte(state_.AttackDialogueBuffer, e, 4) : 0);
   ChooseAttackDialogueEntry();
 }
 

@@ -8,15 +8,13 @@
 
 #include "database/BattleDialogueChoice.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "core/ListText.h"
 #include "packing/DialoguePackers.h"
 #include "text/ui/BoxText.h"
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -29,17 +27,17 @@ QString NumberedRow(int n, const GbkText& text) {
 BattleDialoguePage::BattleDialoguePage(AppState& state, QWidget* window, QWidget* page, int pageTop)
     : DatabasePage(state, window, page, pageTop) {
   QGroupBox* blocks = AddGroup("分组框18", "对话段选择", 8, 32, 248, 576);
-  battleBlock_ = dbui::Named(new QComboBox(blocks), "组合框_战斗对话", {8, 20, 232, 24});
+  battleBlock_ = AddCombo(blocks, "组合框_战斗对话", {8, 20, 232, 24});
   for (const GbkText& item : BattleBlockItems()) battleBlock_->addItem(FromGbk(item));
   connect(battleBlock_, &QComboBox::currentIndexChanged, this, &BattleDialoguePage::FillBattleDialogueLists);
-  battleEntries_ = dbui::Named(new QListWidget(blocks), "列表框_战斗对话", {8, 52, 232, 516});
+  battleEntries_ = Place(new QListWidget(blocks), "列表框_战斗对话", {8, 52, 232, 516});
   connect(battleEntries_, &QListWidget::currentRowChanged, this, &BattleDialoguePage::ShowBattleDialogueEntry);
 
   QGroupBox* edit = AddGroup("分组框17", "文字编辑", 264, 32, 768, 576);
-  battleVariants_ = dbui::Named(new QListWidget(edit), "列表框_指针对话", {8, 20, 752, 380});
+  battleVariants_ = Place(new QListWidget(edit), "列表框_指针对话", {8, 20, 752, 380});
   connect(battleVariants_, &QListWidget::currentRowChanged, this, &BattleDialoguePage::ShowPointerDialogue);
   AddLabel(edit, "标签_战斗对话内容", "对话内容：", {8, 412, 120, 20});
-  battleText_ = dbui::Named(new QPlainTextEdit(edit), "编辑框_战斗对话内容", {8, 436, 752, 132});
+  battleText_ = Place(new QPlainTextEdit(edit), "编辑框_战斗对话内容", {8, 436, 752, 132});
   connect(battleText_, &QPlainTextEdit::textChanged, this, &BattleDialoguePage::StoreBattleDialogueText);
 }
 

@@ -15,11 +15,10 @@
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "database/RecordLists.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 
 namespace zarq {
 
-using dbui::U;
 
 namespace {
 
@@ -52,7 +51,7 @@ QRect DatabasePage::OnPage(int left, int top, int width, int height) const {
 }
 
 QGroupBox* DatabasePage::AddGroup(const char* name, const char* caption, int left, int top, int width, int height) {
-  return dbui::Named(new QGroupBox(U(caption), page_), name, OnPage(left, top, width, height));
+  return Place(new QGroupBox(U(caption), page_), name, OnPage(left, top, width, height));
 }
 
 void DatabasePage::PopUpOnRightButton(QMenu* menu) {
@@ -98,17 +97,13 @@ QAction* AddItem(QMenu* menu, const char* name) {
   return item;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
-  return dbui::Named(new QPushButton(U(caption), parent), name, geometry);
-}
-
 void OnLeftPress(QLabel* label, std::function<void()> pressed) { new LeftPress(label, std::move(pressed)); }
 
 int ColourOf(std::uint8_t code) { return NesColourToRgb(ToHexText(code)); }
 
 void ShowColour(QLabel* label, QLineEdit* edit, std::uint8_t code) {
   const std::string digits = ToHexText(code);
-  dbui::SetLabelColour(label, NesColourToRgb(digits));
+  SetLabelColour(label, NesColourToRgb(digits));
   SetEditText(edit, QString::fromStdString(digits));
 }
 

@@ -68,8 +68,6 @@ void RefillRecordList(QListWidget* list, const std::vector<GbkText>& names);
 QMenu* AddMenu(QWidget* owner, const char* name);
 QAction* AddItem(QMenu* menu, const char* name);
 
-// The picture controls of the robot and person pages.
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
 // Runs `pressed` on a left button press on `label`.
 void OnLeftPress(QLabel* label, std::function<void()> pressed);
 int ColourOf(std::uint8_t code);

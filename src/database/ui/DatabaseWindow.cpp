@@ -11,7 +11,7 @@
 #include "database/DatabaseBackups.h"
 #include "database/RecordLists.h"
 #include "database/ui/BattleDialoguePage.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "database/ui/OtherPage1.h"
 #include "database/ui/OtherPage2.h"
 #include "database/ui/PersonPage.h"
@@ -23,7 +23,6 @@
 
 namespace zarq {
 
-using dbui::U;
 
 DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state) {
   setObjectName(U("数据库"));
@@ -54,7 +53,7 @@ DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state
 DatabaseWindow::~DatabaseWindow() = default;
 
 void DatabaseWindow::BuildShell() {
-  tab_ = dbui::Named(new QTabWidget(this), "高级选择夹1", {0, 8, 1040, 616});
+  tab_ = Place(new QTabWidget(this), "高级选择夹1", {0, 8, 1040, 616});
   const char* captions[6] = {"机体修改", "人物修改", "武器修改", "战斗对话", "其他修改1", "其他修改2"};
   for (int i = 0; i < 6; ++i) {
     pageWidgets_[i] = new QWidget;
@@ -62,11 +61,11 @@ void DatabaseWindow::BuildShell() {
     tab_->addTab(pageWidgets_[i], U(captions[i]));
   }
 
-  searchText_ = dbui::Named(new QLineEdit(this), "编辑框1", {16, 632, 232, 24});
-  auto* next = dbui::Named(new QPushButton(U("查找下一个"), this), "按钮17", {248, 632, 104, 24});
-  auto* previous = dbui::Named(new QPushButton(U("查找上一个"), this), "按钮13", {352, 632, 104, 24});
-  auto* ok = dbui::Named(new QPushButton(U("确定"), this), "按钮7", {880, 632, 72, 24});
-  auto* cancel = dbui::Named(new QPushButton(U("取消"), this), "按钮8", {960, 632, 72, 24});
+  searchText_ = AddEdit(this, "编辑框1", {16, 632, 232, 24});
+  auto* next = AddButton(this, "按钮17", "查找下一个", {248, 632, 104, 24});
+  auto* previous = AddButton(this, "按钮13", "查找上一个", {352, 632, 104, 24});
+  auto* ok = AddButton(this, "按钮7", "确定", {880, 632, 72, 24});
+  auto* cancel = AddButton(this, "按钮8", "取消", {960, 632, 72, 24});
   connect(next, &QPushButton::clicked, this, &DatabaseWindow::SearchNext);
   connect(previous, &QPushButton::clicked, this, &DatabaseWindow::SearchPrevious);
   connect(ok, &QPushButton::clicked, this, &DatabaseWindow::DatabaseOk);

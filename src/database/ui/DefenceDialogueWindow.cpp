@@ -1,12 +1,10 @@
 #include "database/ui/DefenceDialogueWindow.h"
 
+#include "core/ui/Controls.h"
 #include "database/BattleDialogueChoice.h"
 #include "database/ui/AttackDialogueWindow.h"
-#include "database/ui/ChildWindowControls.h"
 
 namespace zarq {
-
-using dbui::U;
 
 DefenceDialogueWindow::DefenceDialogueWindow(AppState& state, int person, int transformRecord, QWidget* parent)
     : QDialog(parent), state_(state), person_(person), transformRecord_(transformRecord) {
@@ -19,20 +17,20 @@ DefenceDialogueWindow::DefenceDialogueWindow(AppState& state, int person, int tr
 }
 
 void DefenceDialogueWindow::BuildControls() {
-  robotGroup_ = dbui::AddGroup(this, "分组框1", "机体限定（起点至终点）", {8, 8, 448, 56});
-  firstRobot_ = dbui::AddCombo(robotGroup_, "组合框jt1", {8, 22, 212, 24});
-  lastRobot_ = dbui::AddCombo(robotGroup_, "组合框jt2", {228, 22, 212, 24});
+  robotGroup_ = AddGroup(this, "分组框1", "机体限定（起点至终点）", {8, 8, 448, 56});
+  firstRobot_ = AddCombo(robotGroup_, "组合框jt1", {8, 22, 212, 24}, kLongDropDown);
+  lastRobot_ = AddCombo(robotGroup_, "组合框jt2", {228, 22, 212, 24}, kLongDropDown);
   connect(firstRobot_, &QComboBox::currentIndexChanged, this, [this](int i) { RobotChosen(2, i); });
   connect(lastRobot_, &QComboBox::currentIndexChanged, this, [this](int i) { RobotChosen(3, i); });
 
-  textGroup_ = dbui::AddGroup(this, "分组框2", "文字段", {8, 72, 448, 56});
-  block_ = dbui::AddCombo(textGroup_, "组合框dh1f", {8, 22, 56, 24});
-  entry_ = dbui::AddCombo(textGroup_, "组合框dh2f", {72, 22, 368, 24});
+  textGroup_ = AddGroup(this, "分组框2", "文字段", {8, 72, 448, 56});
+  block_ = AddCombo(textGroup_, "组合框dh1f", {8, 22, 56, 24}, kLongDropDown);
+  entry_ = AddCombo(textGroup_, "组合框dh2f", {72, 22, 368, 24}, kLongDropDown);
   connect(block_, &QComboBox::currentIndexChanged, this, &DefenceDialogueWindow::ChooseDefenceDialogueBlock);
   connect(entry_, &QComboBox::currentIndexChanged, this, &DefenceDialogueWindow::DefenceEntryChosen);
 
-  ok_ = dbui::AddButton(this, "按钮1", "确定", {296, 144, 72, 24});
-  cancel_ = dbui::AddButton(this, "按钮2", "取消", {376, 144, 72, 24});
+  ok_ = AddButton(this, "按钮1", "确定", {296, 144, 72, 24});
+  cancel_ = AddButton(this, "按钮2", "取消", {376, 144, 72, 24});
   connect(ok_, &QPushButton::clicked, this, &DefenceDialogueWindow::DefenceDialogueOk);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -40,7 +38,7 @@ void DefenceDialogueWindow::BuildControls() {
 bool DefenceDialogueWindow::Transforming() const { return !block_->isEnabled(); }
 
 void DefenceDialogueWindow::DefenceDialogueCreate() {
-  SetItemsQuietly(block_, dbui::Items(BattleBlockItems()));
+  SetItemsQuietly(block_, OneLineItems(BattleBlockItems()));
   if (WindowOfKind(state_.BattleDialogueKind) != BattleDialogueWindow::Transform) {
     robotGroup_->hide();
     textGroup_->move(8, 8);
@@ -52,7 +50,7 @@ void DefenceDialogueWindow::DefenceDialogueCreate() {
     ChooseDefenceDialogueBlock();
     return;
   }
-  const QStringList robots = dbui::Items(RobotRangeItems(state_.Robots));
+  const QStringList robots = OneLineItems(RobotRangeItems(state_.Robots));
   SetItemsQuietly(firstRobot_, robots);
   SetItemsQuietly(lastRobot_, robots);
   block_->setEnabled(false);
@@ -60,8 +58,8 @@ void DefenceDialogueWindow::DefenceDialogueCreate() {
   SelectIndexQuietly(firstRobot_, RecordByte(record_, 2));
   SelectIndexQuietly(lastRobot_, RecordByte(record_, 3));
   SelectIndexQuietly(block_, kTransformBlockItem);
-  SetItemsQuietly(entry_, dbui::Items(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, 0x07))));
-  dbui::SelectItemQuietly(entry_, RecordByte(record_, 4));
+  SetItemsQuietly(entry_, OneLineItems(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, 0x07))));
+  SelectItemQuietly(entry_, RecordByte(record_, 4));
 }
 
 // Storing the 0 that a byte missing from a short record reads as leaves the
@@ -75,8 +73,8 @@ void DefenceDialogueWindow::ChooseDefenceDialogueBlock() {
   const int item = block_->currentIndex();
   if (item >= 0) Store(1, BattleBlockAt(item));
   SetItemsQuietly(entry_,
-                  dbui::Items(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, RecordByte(record_, 1)))));
-  dbui::SelectItemQuietly(entry_, RecordByte(record_, 2));
+                  OneLineItems(BattleEntryItems(BattleBlockTexts(state_.DialogueStore, RecordByte(record_, 1)))));
+  SelectItemQuietly(entry_, RecordByte(record_, 2));
 }
 
 void DefenceDialogueWindow::DefenceEntryChosen(int index) {

@@ -4,23 +4,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
 #include "platform/Platform.h"
 
 namespace zarq {
-
-using dbui::U;
 
 MaxValueWindow::MaxValueWindow(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName(U("最大值"));
   setWindowTitle(U("最大值"));
   setFixedSize(224, 80);
-  levels_ = dbui::Named(new QLineEdit(this), "编辑框1", {8, 10, 208, 24});
+  levels_ = AddEdit(this, "编辑框1", {8, 10, 208, 24});
   levels_->setValidator(new QIntValidator(kMinLevels, kMaxLevels, levels_));
-  auto* ok = dbui::Named(new QPushButton(U("确定"), this), "按钮1", {64, 46, 72, 24});
-  auto* cancel = dbui::Named(new QPushButton(U("取消"), this), "按钮2", {144, 46, 72, 24});
+  auto* ok = AddButton(this, "按钮1", "确定", {64, 46, 72, 24});
+  auto* cancel = AddButton(this, "按钮2", "取消", {144, 46, 72, 24});
   connect(ok, &QPushButton::clicked, this, &MaxValueWindow::MaxValueOk);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   SetEditText(levels_, QString::number(state_.Experience.size()));

@@ -13,7 +13,7 @@
 
 #include "database/FieldValues.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "database/ui/MaxValueWindow.h"
 #include "core/ListText.h"
 #include "platform/Platform.h"
@@ -22,8 +22,6 @@
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -31,7 +29,7 @@ constexpr int kGrowthCap = 15;
 constexpr int kMaxSystemTexts = 255;
 
 QTreeWidget* AddTable(QGroupBox* group, const char* name, const QStringList& columns, const QRect& at) {
-  auto* table = dbui::Named(new QTreeWidget(group), name, at);
+  auto* table = Place(new QTreeWidget(group), name, at);
   table->setColumnCount(static_cast<int>(columns.size()));
   table->setHeaderLabels(columns);
   table->setRootIsDecorated(false);
@@ -89,12 +87,12 @@ void OtherPage1::Fill() {
 }
 
 void OtherPage1::BuildSystemTexts(QGroupBox* group) {
-  systemDialogueList_ = dbui::Named(new QListWidget(group), "列表框_系统对话", {8, 20, 384, 400});
+  systemDialogueList_ = Place(new QListWidget(group), "列表框_系统对话", {8, 20, 384, 400});
   connect(systemDialogueList_, &QListWidget::currentRowChanged, this, &OtherPage1::ShowSystemText);
   AddLabel(group, "标签_系统对话内容", "对话内容：", {8, 428, 120, 20});
-  systemText_ = dbui::Named(new QPlainTextEdit(group), "编辑框_系统对话内容", {8, 450, 384, 84});
+  systemText_ = Place(new QPlainTextEdit(group), "编辑框_系统对话内容", {8, 450, 384, 84});
   connect(systemText_, &QPlainTextEdit::textChanged, this, &OtherPage1::SystemTextEdited);
-  auto* add = dbui::Named(new QPushButton(U("添加"), group), "按钮16", {8, 540, 72, 28});
+  auto* add = AddButton(group, "按钮16", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &OtherPage1::AddSystemText);
 }
 
@@ -136,12 +134,12 @@ void OtherPage1::AddSystemText() {
 }
 
 void OtherPage1::BuildGrowth(QGroupBox* group) {
-  growthRows_ = dbui::Named(new QComboBox(group), "组合框_成长", {8, 20, 184, 24});
+  growthRows_ = AddCombo(group, "组合框_成长", {8, 20, 184, 24});
   connect(growthRows_, &QComboBox::currentIndexChanged, this, &OtherPage1::FillGrowthTable);
   growthTable_ = AddTable(group, "超级列表框_成长", {U("等级"), U("成长数值")}, {8, 52, 184, 440});
   connect(growthTable_, &QTreeWidget::currentItemChanged, this, &OtherPage1::ShowGrowthRow);
   AddLabel(group, "标签_成长数值", "成长数值：", {8, 504, 72, 20});
-  growthValue_ = dbui::Named(new QLineEdit(group), "编辑框_成长数值", {80, 502, 112, 24});
+  growthValue_ = AddEdit(group, "编辑框_成长数值", {80, 502, 112, 24});
   connect(growthValue_, &QLineEdit::textChanged, this, &OtherPage1::GrowthValueEdited);
 }
 
@@ -150,12 +148,12 @@ void OtherPage1::BuildExperience(QGroupBox* group) {
       AddTable(group, "超级列表框_经验", {U("等级"), U("总经验"), U("升级还需")}, {8, 20, 184, 440});
   connect(experienceTable_, &QTreeWidget::currentItemChanged, this, &OtherPage1::ShowExperienceRow);
   AddLabel(group, "标签_总经验", "总经验：", {8, 472, 72, 20});
-  totalExperience_ = dbui::Named(new QLineEdit(group), "编辑框_总经验", {80, 470, 112, 24});
+  totalExperience_ = AddEdit(group, "编辑框_总经验", {80, 470, 112, 24});
   totalExperience_->setReadOnly(true);
   AddLabel(group, "标签_经验修改", "升级还需：", {8, 504, 72, 20});
-  experienceNeeded_ = dbui::Named(new QLineEdit(group), "编辑框_经验修改", {80, 502, 112, 24});
+  experienceNeeded_ = AddEdit(group, "编辑框_经验修改", {80, 502, 112, 24});
   connect(experienceNeeded_, &QLineEdit::textChanged, this, &OtherPage1::ExperienceEdited);
-  auto* levels = dbui::Named(new QPushButton(U("更改等级上限"), group), "按钮15", {8, 540, 184, 28});
+  auto* levels = AddButton(group, "按钮15", "更改等级上限", {8, 540, 184, 28});
   connect(levels, &QPushButton::clicked, this, &OtherPage1::ChangeLevelCount);
 }
 
@@ -237,20 +235,20 @@ void OtherPage1::ChangeLevelCount() {
 }
 
 void OtherPage1::BuildRangeCorrection(QGroupBox* group) {
-  rangeRows_ = dbui::Named(new QComboBox(group), "组合框_地形", {8, 24, 184, 24});
+  rangeRows_ = AddCombo(group, "组合框_地形", {8, 24, 184, 24});
   connect(rangeRows_, &QComboBox::currentIndexChanged, this, [this] {
     FillTerrainTable();
     // The box follows the distance the rebuilt table selects.
     ShowRangeCorrection();
   });
-  rangeTable_ = dbui::Named(new QTreeWidget(group), "超级列表框_地形", {8, 56, 184, 400});
+  rangeTable_ = Place(new QTreeWidget(group), "超级列表框_地形", {8, 56, 184, 400});
   rangeTable_->setColumnCount(2);
   rangeTable_->setHeaderLabels({U("距离"), U("命中补正")});
   rangeTable_->setRootIsDecorated(false);
   rangeTable_->setColumnWidth(0, 72);
   connect(rangeTable_, &QTreeWidget::currentItemChanged, this, &OtherPage1::ShowRangeCorrection);
   AddLabel(group, "标签_命中修改", "命中修改：", {8, 470, 72, 20});
-  distanceHit_ = dbui::Named(new QLineEdit(group), "编辑框_距离命中", {80, 468, 64, 24});
+  distanceHit_ = AddEdit(group, "编辑框_距离命中", {80, 468, 64, 24});
   AddLabel(group, "标签_百分号", "%", {148, 470, 16, 20});
   connect(distanceHit_, &QLineEdit::textChanged, this, &OtherPage1::DistanceHitEdited);
 }

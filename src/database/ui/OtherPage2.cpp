@@ -12,7 +12,7 @@
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "database/ui/OtherPage1.h"
 #include "core/ListText.h"
 #include "platform/Platform.h"
@@ -21,8 +21,6 @@
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -80,51 +78,51 @@ void OtherPage2::Fill() {
 }
 
 void OtherPage2::BuildItems(QGroupBox* group) {
-  itemTable_ = dbui::Named(new QTreeWidget(group), "超级列表框_道具", {8, 20, 600, 400});
+  itemTable_ = Place(new QTreeWidget(group), "超级列表框_道具", {8, 20, 600, 400});
   itemTable_->setColumnCount(3);
   itemTable_->setHeaderLabels({U("道具"), U("价格"), U("说明")});
   itemTable_->setRootIsDecorated(false);
   connect(itemTable_, &QTreeWidget::currentItemChanged, this, &OtherPage2::ShowItemFields);
   AddLabel(group, "标签_道具名称", "道具名称：", {8, 434, 72, 20});
-  itemName_ = dbui::Named(new QLineEdit(group), "编辑框_道具名称", {80, 432, 200, 24});
+  itemName_ = AddEdit(group, "编辑框_道具名称", {80, 432, 200, 24});
   connect(itemName_, &QLineEdit::textChanged, this, &OtherPage2::ItemNameEdited);
   AddLabel(group, "标签_道具价格", "道具价格：", {296, 434, 72, 20});
-  itemPrice_ = dbui::Named(new QLineEdit(group), "编辑框_道具价格", {368, 432, 120, 24});
+  itemPrice_ = AddEdit(group, "编辑框_道具价格", {368, 432, 120, 24});
   connect(itemPrice_, &QLineEdit::textChanged, this, &OtherPage2::ItemPriceEdited);
   AddLabel(group, "标签_道具说明", "道具说明：", {8, 466, 72, 20});
-  itemDescription_ = dbui::Named(new QPlainTextEdit(group), "编辑框_道具说明", {80, 464, 528, 104});
+  itemDescription_ = Place(new QPlainTextEdit(group), "编辑框_道具说明", {80, 464, 528, 104});
   connect(itemDescription_, &QPlainTextEdit::textChanged, this, &OtherPage2::ItemDescriptionEdited);
 }
 
 void OtherPage2::BuildShops(QGroupBox* group) {
-  shopList_ = dbui::Named(new QListWidget(group), "列表框_商店", {8, 20, 120, 548});
+  shopList_ = Place(new QListWidget(group), "列表框_商店", {8, 20, 120, 548});
   for (const char* shop : kShops) shopList_->addItem(U(shop));
   connect(shopList_, &QListWidget::currentRowChanged, this, &OtherPage2::ShowShopPage);
 
   AddLabel(group, "标签_店员", "店员：", {136, 22, 56, 20});
-  clerk_ = dbui::Named(new QComboBox(group), "组合框_店员", {192, 20, 200, 24});
+  clerk_ = AddCombo(group, "组合框_店员", {192, 20, 200, 24});
   connect(clerk_, &QComboBox::currentIndexChanged, this, &OtherPage2::StoreShopSettings);
   for (int k = 0; k < 4; ++k) {
     const std::string name = "组合框_道具" + std::to_string(k + 1);
     const std::string label = "标签_道具" + std::to_string(k + 1), caption = "道具" + std::to_string(k + 1) + "：";
     AddLabel(group, label.c_str(), caption.c_str(), {136, 54 + 28 * k, 56, 20});
-    shopItems_[k] = dbui::Named(new QComboBox(group), name.c_str(), {192, 52 + 28 * k, 200, 24});
+    shopItems_[k] = AddCombo(group, name.c_str(), {192, 52 + 28 * k, 200, 24});
     connect(shopItems_[k], &QComboBox::currentIndexChanged, this, &OtherPage2::StoreShopSettings);
   }
   AddLabel(group, "标签_对话段编号", "注：店员对话为7个顺序\n\n对话段编号", {136, 168, 256, 48});
-  auto* dialogue = dbui::Named(new DialogueCombo(group), "组合框_系统对话", {136, 220, 256, 24});
+  auto* dialogue = Place(new DialogueCombo(group), "组合框_系统对话", {136, 220, 256, 24});
   dialogue->opened = [this] { RememberShopDialogueSegment(state_, systemDialogueCombo_->currentIndex()); };
   systemDialogueCombo_ = dialogue;
   connect(systemDialogueCombo_, &QComboBox::currentIndexChanged, this, &OtherPage2::SystemDialogueChosen);
 
-  QGroupBox* clerkTalk = dbui::Named(new QGroupBox(U("店员对话"), group), "分组框_店员对话", {136, 252, 256, 316});
+  QGroupBox* clerkTalk = Place(new QGroupBox(U("店员对话"), group), "分组框_店员对话", {136, 252, 256, 316});
   for (int k = 0; k < kClerkDialogues; ++k) {
     const std::string name = "编辑框_sd" + std::to_string(k + 1), label = "标签_sd" + std::to_string(k + 1);
     const std::string caption = k == 0                    ? std::string("进入商店对话：")
                                 : k == kClerkDialogues - 1 ? std::string("离开商店对话：")
                                                            : "店员对话" + std::to_string(k + 1) + "：";
     AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 20 + 42 * k, 240, 16});
-    clerkDialogues_[k] = dbui::Named(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 36 + 42 * k, 240, 24});
+    clerkDialogues_[k] = Place(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 36 + 42 * k, 240, 24});
     clerkDialogues_[k]->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(clerkDialogues_[k], &QPlainTextEdit::textChanged, this, [this, k] { ClerkDialogueEdited(k + 1); });
   }
@@ -148,7 +146,7 @@ void OtherPage2::ShowItemFields() {
 
 void OtherPage2::ItemNameEdited() {
   ItemRecord* item = SelectedItem();
-  const std::optional<GbkText> name = dbui::BoxGbk(itemName_);
+  const std::optional<GbkText> name = BoxGbk(itemName_);
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (!item || !name || *name == item->Name || itemName_->text() == FromGbk(item->Name)) return;
   item->Name = *name;

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "core/GbkCodec.h"
-#include "database/ui/ChildWindowControls.h"
 #include "core/ListText.h"
 #include "platform/Platform.h"
+#include "core/ui/Controls.h"
 
 namespace zarq {
-
-using dbui::U;
 
 namespace {
 
@@ -66,7 +64,7 @@ QStringList NumberedNames(const Table& table) {
   const GbkText colon = Gbk("：");
   std::vector<GbkText> items;
   for (int n = 1; n <= table.size(); ++n) items.push_back(ThreeDigits(n) + colon + table[n].Name);
-  return dbui::Items(items);
+  return OneLineItems(items);
 }
 
 }  // namespace
@@ -84,14 +82,14 @@ void OtherSettingsWindow::BuildControls() {
   int label = 0;
   auto addLabel = [&label](QWidget* parent, const char* caption, const QRect& geometry) {
     const std::string name = "标签" + std::to_string(++label);
-    dbui::AddLabel(parent, name.c_str(), caption, geometry);
+    AddLabel(parent, name.c_str(), caption, geometry);
   };
   auto addBox = [this](QWidget* parent, int box, const QRect& geometry) {
     const std::string name = "编辑框" + std::to_string(box);
-    boxes_[static_cast<std::size_t>(box)] = dbui::Place(new QLineEdit(parent), name.c_str(), geometry);
+    boxes_[static_cast<std::size_t>(box)] = AddEdit(parent, name.c_str(), geometry);
   };
   for (const BoxGroup& g : kBoxGroups) {
-    QGroupBox* group = dbui::AddGroup(this, g.name, g.caption, g.geometry);
+    QGroupBox* group = AddGroup(this, g.name, g.caption, g.geometry);
     int y = kRowTop;
     for (const BoxRow& row : g.rows) {
       addLabel(group, row.caption, {8, y, 128, 24});
@@ -106,20 +104,20 @@ void OtherSettingsWindow::BuildControls() {
     }
   }
 
-  QGroupBox* units = dbui::AddGroup(this, "分组框4", "初始机体", {584, 8, 344, 196});
+  QGroupBox* units = AddGroup(this, "分组框4", "初始机体", {584, 8, 344, 196});
   for (int k = 0; k < 6; ++k) {
     const int y = kRowTop + kRowStep * k;
     const std::string person = "人物" + std::to_string(k + 1) + "：", robot = "机体" + std::to_string(k + 1) + "：";
     const std::string personCombo = "组合框" + std::to_string(k + 1), robotCombo = "组合框" + std::to_string(k + 7);
     addLabel(units, person.c_str(), {8, y, 48, 24});
-    units_[static_cast<std::size_t>(k)] = dbui::AddCombo(units, personCombo.c_str(), {56, y, 112, 24});
+    units_[static_cast<std::size_t>(k)] = AddCombo(units, personCombo.c_str(), {56, y, 112, 24}, kLongDropDown);
     addLabel(units, robot.c_str(), {176, y, 48, 24});
-    units_[static_cast<std::size_t>(k + 6)] = dbui::AddCombo(units, robotCombo.c_str(), {224, y, 112, 24});
+    units_[static_cast<std::size_t>(k + 6)] = AddCombo(units, robotCombo.c_str(), {224, y, 112, 24}, kLongDropDown);
   }
 
-  connect(dbui::AddButton(this, "按钮1", "确定", {776, 376, 72, 24}), &QPushButton::clicked, this,
+  connect(AddButton(this, "按钮1", "确定", {776, 376, 72, 24}), &QPushButton::clicked, this,
           &OtherSettingsWindow::SaveOtherSettings);
-  connect(dbui::AddButton(this, "按钮2", "取消", {856, 376, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
+  connect(AddButton(this, "按钮2", "取消", {856, 376, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void OtherSettingsWindow::LoadOtherSettings() {
@@ -132,7 +130,7 @@ void OtherSettingsWindow::LoadOtherSettings() {
   for (int n = 1; n <= kOtherSettingsBoxes; ++n)
     SetEditText(boxes_[static_cast<std::size_t>(n)], QString::number(settings.boxes[static_cast<std::size_t>(n)]));
   // A stored number the table lacks selects nothing, and is kept by 确定.
-  for (std::size_t k = 0; k < units_.size(); ++k) dbui::SelectItemQuietly(units_[k], settings.units[k]);
+  for (std::size_t k = 0; k < units_.size(); ++k) SelectItemQuietly(units_[k], settings.units[k]);
 }
 
 OtherSettings OtherSettingsWindow::Settings() const {

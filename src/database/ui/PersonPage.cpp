@@ -19,7 +19,7 @@
 #include "database/PictureFields.h"
 #include "database/RecordLists.h"
 #include "database/TableEdits.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "database/ui/DefenceDialogueWindow.h"
 #include "database/ui/SpiritEditWindow.h"
 #include "core/ListText.h"
@@ -34,8 +34,6 @@
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -80,7 +78,7 @@ std::pair<std::uint8_t, int> ShownEntry(const ByteSet& slot, std::uint8_t kind) 
 
 QComboBox* AddCombo(QWidget* parent, const char* labelName, const char* caption, const char* name, int y) {
   AddLabel(parent, labelName, caption, {8, y + 2, 88, 20});
-  return dbui::Named(new QComboBox(parent), name, {96, y, 144, 24});
+  return AddCombo(parent, name, {96, y, 144, 24});
 }
 
 }  // namespace
@@ -88,16 +86,16 @@ QComboBox* AddCombo(QWidget* parent, const char* labelName, const char* caption,
 PersonPage::PersonPage(AppState& state, QWidget* window, QWidget* page, int pageTop)
     : DatabasePage(state, window, page, pageTop) {
   QGroupBox* select = AddGroup("分组框7", "人物选择", 8, 32, 248, 576);
-  personList_ = dbui::Named(new QListWidget(select), "列表框_人物选择", {8, 16, 232, 520});
-  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮5", {8, 540, 72, 28});
+  personList_ = Place(new QListWidget(select), "列表框_人物选择", {8, 16, 232, 520});
+  auto* add = AddButton(select, "按钮5", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &PersonPage::AddPerson);
 
   QGroupBox* portrait = AddGroup("分组框8", "头像设置", 264, 32, 248, 384);
-  portrait_ = dbui::Named(new QLabel(portrait), "图片框_头像", {16, 24, 64, 64});
+  portrait_ = Place(new QLabel(portrait), "图片框_头像", {16, 24, 64, 64});
   portrait_->setFrameShape(QFrame::Box);
   portrait_->setScaledContents(true);
-  showFront_ = dbui::Named(new QCheckBox(U("显示正面"), portrait), "选择框_显示正面", {104, 28, 120, 20});
-  showBack_ = dbui::Named(new QCheckBox(U("显示背景"), portrait), "选择框_显示背面", {104, 60, 120, 20});
+  showFront_ = Place(new QCheckBox(U("显示正面"), portrait), "选择框_显示正面", {104, 28, 120, 20});
+  showBack_ = Place(new QCheckBox(U("显示背景"), portrait), "选择框_显示背面", {104, 60, 120, 20});
   showFront_->setChecked(true);
   showBack_->setChecked(true);
   connect(showFront_, &QCheckBox::clicked, this, &PersonPage::DrawPersonPortrait);
@@ -114,21 +112,21 @@ PersonPage::PersonPage(AppState& state, QWidget* window, QWidget* page, int page
     const std::string label = "标签_头像图片颜色" + std::to_string(k + 1);
     const std::string edit = "编辑框_头像图片颜色" + std::to_string(k + 1);
     portraitColourLabels_[k] = AddLabel(portrait, label.c_str(), "", {96 + 50 * k, 248, 20, 24});
-    portraitColourEdits_[k] = dbui::Named(new QLineEdit(portrait), edit.c_str(), {118 + 50 * k, 248, 26, 24});
+    portraitColourEdits_[k] = AddEdit(portrait, edit.c_str(), {118 + 50 * k, 248, 26, 24});
     portraitColourEdits_[k]->setReadOnly(true);
   }
   BuildPortraitButtons(portrait);
 
   QGroupBox* basic = AddGroup("分组框9", "基本设置", 520, 32, 248, 232);
   AddLabel(basic, "标签_人物名称", "人物名称：", {8, 24, 232, 20});
-  personName_ = dbui::Named(new QLineEdit(basic), "编辑框_人物名称", {8, 44, 232, 24});
+  personName_ = AddEdit(basic, "编辑框_人物名称", {8, 44, 232, 24});
   connect(personName_, &QLineEdit::textChanged, this, &PersonPage::PersonNameEdited);
   AddLabel(basic, "标签_战斗名称", "战斗名称：", {8, 76, 232, 20});
-  battleName_ = dbui::Named(new QLineEdit(basic), "编辑框_战斗名称", {8, 96, 232, 24});
+  battleName_ = AddEdit(basic, "编辑框_战斗名称", {8, 96, 232, 24});
   connect(battleName_, &QLineEdit::textChanged, this, [this] {
     PersonRecord* p = SelectedPerson();
     if (!p || battleName_->text() == FromGbk(p->BattleName)) return;
-    if (const std::optional<GbkText> name = dbui::BoxGbk(battleName_)) p->BattleName = *name;
+    if (const std::optional<GbkText> name = BoxGbk(battleName_)) p->BattleName = *name;
   });
   ownMusic_ = AddCombo(basic, "标签_我方战斗音乐", "我方战斗音乐：", "组合框_我方战斗音乐", 140);
   enemyMusic_ = AddCombo(basic, "标签_敌方战斗音乐", "敌方战斗音乐：", "组合框_敌方战斗音乐", 176);
@@ -145,16 +143,16 @@ PersonPage::PersonPage(AppState& state, QWidget* window, QWidget* page, int page
   for (std::size_t i = 0; i < std::size(kPersonBoxes); ++i) {
     const PersonBox& box = kPersonBoxes[i];
     const int x = 8 + 120 * static_cast<int>(i % 2), y = 20 + 30 * static_cast<int>(i / 2);
-    const std::string label = dbui::LabelNameFor(box.name);
+    const std::string label = LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y + 2, 64, 20});
-    personNumbers_[i] = dbui::Named(new QLineEdit(numbers), box.name, {x + 64, y, 48, 24});
+    personNumbers_[i] = AddEdit(numbers, box.name, {x + 64, y, 48, 24});
     connect(personNumbers_[i], &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
       if (PersonRecord* p = SelectedPerson()) p->Stats.*field = TextByte(text.toStdString());
     });
   }
 
   QGroupBox* spirits = AddGroup("分组框11", "精神列表(双击可修改精神消耗)", 776, 32, 256, 384);
-  spiritList_ = dbui::Named(new QListWidget(spirits), "选择列表框_精神列表", {8, 20, 240, 356});
+  spiritList_ = Place(new QListWidget(spirits), "选择列表框_精神列表", {8, 20, 240, 356});
   connect(spiritList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     SpiritMarkChanged(spiritList_->row(item), item->checkState() == Qt::Checked);
   });
@@ -239,7 +237,7 @@ void PersonPage::FillPersonFields() {
   SelectIndexQuietly(backAddress_, BackAddressIndex(portrait.BackAddress));
   SelectIndexQuietly(frontAddress_, FrontAddressIndex(portrait.FrontAddress));
   const std::uint8_t colours[3] = {portrait.Colour1, portrait.Colour2, portrait.Colour3};
-  for (int k = 0; k < 3; ++k) dbui::SetLabelColour(portraitColourLabels_[k], ColourOf(colours[k]));
+  for (int k = 0; k < 3; ++k) SetLabelColour(portraitColourLabels_[k], ColourOf(colours[k]));
   for (int k = 0; k < 3; ++k) SetEditText(portraitColourEdits_[k], QString::fromStdString(ToHexText(colours[k])));
   const QSignalBlocker quiet(spiritList_);
   for (int k = 0; k < spiritList_->count(); ++k)
@@ -252,9 +250,9 @@ void PersonPage::PersonNameEdited() {
   if (!p) return;
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (personName_->text() != FromGbk(p->Name))
-    if (const std::optional<GbkText> name = dbui::BoxGbk(personName_)) p->Name = *name;
-  dbui::SetRowText(personList_, row, RecordListEntryText(row + 1, p->Name));
-  dbui::SetItemText(clerk_, row, ClerkEntryText(row + 1, p->Name));
+    if (const std::optional<GbkText> name = BoxGbk(personName_)) p->Name = *name;
+  SetRowText(personList_, row, RecordListEntryText(row + 1, p->Name));
+  SetItemText(clerk_, row, ClerkEntryText(row + 1, p->Name));
 }
 
 void PersonPage::SpiritMarkChanged(int row, bool checked) {
@@ -334,20 +332,20 @@ void PersonPage::BuildBattleDialogueButtons() {
     QGroupBox* group = attacking ? attack : defence;
     // The eight defence rows fill their group from just below its frame line.
     const int y = attacking ? 24 + 40 * kind : 20 + 20 * (kind - 3);
-    const std::string label = dbui::LabelNameFor(kBattleButtons[kind].name);
+    const std::string label = LabelNameFor(kBattleButtons[kind].name);
     AddLabel(group, label.c_str(), kBattleButtons[kind].caption, {8, y + 2, 72, 16});
-    battleButtons_[kind] = dbui::Named(new QPushButton(group), kBattleButtons[kind].name, {80, y, 160, 20});
+    battleButtons_[kind] = Place(new QPushButton(group), kBattleButtons[kind].name, {80, y, 160, 20});
     connect(battleButtons_[kind], &QPushButton::clicked, this,
             [this, kind] { OpenBattleDialogue(static_cast<std::uint8_t>(kind)); });
   }
 
   QGroupBox* transform = AddGroup("分组框23", "变形起飞对话", 776, 424, 256, 184);
-  transformList_ = dbui::Named(new QComboBox(transform), "组合框_变形对话", {8, 24, 160, 24});
+  transformList_ = AddCombo(transform, "组合框_变形对话", {8, 24, 160, 24});
   // Choosing 添加 again adds another record, so the handler runs on every choice.
   connect(transformList_, &QComboBox::activated, this, &PersonPage::ShowTransformDialogue);
-  auto* clear = dbui::Named(new QPushButton(U("清空"), transform), "按钮18", {176, 24, 72, 24});
+  auto* clear = AddButton(transform, "按钮18", "清空", {176, 24, 72, 24});
   connect(clear, &QPushButton::clicked, this, &PersonPage::ClearTransformDialogue);
-  transformButton_ = dbui::Named(new QPushButton(U("无"), transform), "按钮_变形对话2", {8, 60, 240, 24});
+  transformButton_ = AddButton(transform, "按钮_变形对话2", "无", {8, 60, 240, 24});
   connect(transformButton_, &QPushButton::clicked, this, &PersonPage::OpenTransformDialogueWindow);
 }
 

@@ -1,13 +1,11 @@
 #include "database/ui/RobotIconWindow.h"
 
+#include "core/ui/Controls.h"
 #include "core/ui/ObjectCanvas.h"
 #include "database/RobotIconChoice.h"
-#include "database/ui/ChildWindowControls.h"
 #include "core/ListText.h"
 
 namespace zarq {
-
-using dbui::U;
 
 namespace {
 
@@ -27,11 +25,11 @@ RobotIconWindow::RobotIconWindow(AppState& state, int robot, int pictureKind, QW
 }
 
 void RobotIconWindow::BuildControls() {
-  QGroupBox* group = dbui::AddGroup(this, "分组框1", "图标选择", {8, 8, 512, 56});
-  dbui::AddLabel(group, "标签1", "机体出现关卡：", {8, 22, 96, 24});
-  stage_ = dbui::AddCombo(group, "组合框_机体关卡", {104, 22, 176, 24});
-  dbui::AddLabel(group, "标签2", "图标编号：", {288, 22, 72, 24});
-  icon_ = dbui::AddCombo(group, "组合框_图标编号", {360, 22, 144, 24});
+  QGroupBox* group = AddGroup(this, "分组框1", "图标选择", {8, 8, 512, 56});
+  AddLabel(group, "标签1", "机体出现关卡：", {8, 22, 96, 24});
+  stage_ = AddCombo(group, "组合框_机体关卡", {104, 22, 176, 24}, kLongDropDown);
+  AddLabel(group, "标签2", "图标编号：", {288, 22, 72, 24});
+  icon_ = AddCombo(group, "组合框_图标编号", {360, 22, 144, 24}, kLongDropDown);
   connect(stage_, &QComboBox::currentIndexChanged, this, &RobotIconWindow::IconPreview);
 
   iconObject_ = new CanvasTemplate(U("动画物体1"), {kIconPixels, kIconPixels}, 1, this);
@@ -40,24 +38,24 @@ void RobotIconWindow::BuildControls() {
     for (int j = 0; j < kIconsPerRow; ++j) {
       const int n = kIconsPerRow * c + j + 1;
       const std::string name = "标签_图标" + EvenDigits(n);
-      QLabel* number = dbui::AddLabel(this, name.c_str(), EvenDigits(n).c_str(),
+      QLabel* number = AddLabel(this, name.c_str(), EvenDigits(n).c_str(),
                                       {8 + kIconPixels * j, kRowTop[c] - 16, kIconPixels, 16});
       number->setAlignment(Qt::AlignCenter);
     }
     const std::string name = "动画框" + std::to_string(c + 1);
     rows_[static_cast<std::size_t>(c)] =
-        dbui::Place(new ObjectCanvas(this), name.c_str(), {8, kRowTop[c], 512, kIconPixels});
+        Place(new ObjectCanvas(this), name.c_str(), {8, kRowTop[c], 512, kIconPixels});
     rows_[static_cast<std::size_t>(c)]->SetCanvasSize({512, kIconPixels});
   }
 
-  connect(dbui::AddButton(this, "按钮7", "确定", {368, 236, 72, 24}), &QPushButton::clicked, this,
+  connect(AddButton(this, "按钮7", "确定", {368, 236, 72, 24}), &QPushButton::clicked, this,
           &RobotIconWindow::IconSettingsOk);
-  connect(dbui::AddButton(this, "按钮8", "取消", {448, 236, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
+  connect(AddButton(this, "按钮8", "取消", {448, 236, 72, 24}), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void RobotIconWindow::IconSettingsCreate() {
-  SetItemsQuietly(stage_, dbui::Items(IconStageItems(state_.Stages.size(), state_.StageTitles)));
-  SetItemsQuietly(icon_, dbui::Items(IconNumberItems()));
+  SetItemsQuietly(stage_, OneLineItems(IconStageItems(state_.Stages.size(), state_.StageTitles)));
+  SetItemsQuietly(icon_, OneLineItems(IconNumberItems()));
   if (state_.Robots.has(robot_)) {
     const RobotRecord& robot = state_.Robots[robot_];
     SelectIndexQuietly(stage_, IconStageItem(robot, state_.Stages.size()));

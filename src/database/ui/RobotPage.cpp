@@ -19,20 +19,17 @@
 #include "database/RecordLists.h"
 #include "database/PictureFields.h"
 #include "database/RobotDrawing.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 #include "database/ui/RobotIconWindow.h"
 #include "graphics/ui/FragmentWindow.h"
 #include "graphics/ui/PictureExportMenus.h"
 #include "graphics/ui/PictureUploads.h"
-#include "graphics/ui/RobotSpriteWindow.h"
+#include "graphics/ui/RobotPuzzleWindow.h"
 #include "model/ui/PalettePicker.h"
 #include "platform/Platform.h"
 
 namespace zarq {
 
-using dbui::Items;
-using dbui::AddLabel;
-using dbui::U;
 
 namespace {
 
@@ -79,21 +76,21 @@ constexpr const char* kKindItems[] = {"我方小型机", "敌方小型机", "我
 RobotPage::RobotPage(AppState& state, QWidget* window, QWidget* page, int pageTop)
     : DatabasePage(state, window, page, pageTop) {
   QGroupBox* select = AddGroup("分组框1", "机体选择", 8, 32, 248, 576);
-  robotList_ = dbui::Named(new QListWidget(select), "列表框_机体选择", {8, 16, 232, 520});
-  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮1", {8, 540, 72, 28});
+  robotList_ = Place(new QListWidget(select), "列表框_机体选择", {8, 16, 232, 520});
+  auto* add = AddButton(select, "按钮1", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &RobotPage::AddRobot);
 
   BuildRobotPicture(AddGroup("分组框2", "机体图片", 264, 32, 768, 288));
 
   QGroupBox* basic = AddGroup("分组框3", "基本设置", 264, 328, 224, 280);
   AddLabel(basic, "标签_机体名称", "机体名称：", {8, 32, 208, 20});
-  robotName_ = dbui::Named(new QLineEdit(basic), "编辑框_机体名称", {8, 56, 208, 32});
+  robotName_ = AddEdit(basic, "编辑框_机体名称", {8, 56, 208, 32});
   connect(robotName_, &QLineEdit::textChanged, this, &RobotPage::RobotNameEdited);
   AddLabel(basic, "标签_适应地形", "适应地形：", {8, 120, 208, 20});
-  terrain_ = dbui::Named(new QComboBox(basic), "组合框_适应地形", {8, 144, 208, 24});
+  terrain_ = AddCombo(basic, "组合框_适应地形", {8, 144, 208, 24});
   terrain_->addItems(Items(kTerrainItems));
   AddLabel(basic, "标签_机体变形", "变形：", {8, 198, 208, 20});
-  transform_ = dbui::Named(new QComboBox(basic), "组合框_机体变形", {8, 222, 208, 24});
+  transform_ = AddCombo(basic, "组合框_机体变形", {8, 222, 208, 24});
   transform_->addItems(Items(kTransformItems));
   connect(terrain_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (RobotRecord* r = SelectedRobot(); r && index >= 0) {
@@ -114,23 +111,23 @@ RobotPage::RobotPage(AppState& state, QWidget* window, QWidget* page, int pageTo
   for (const NumberBox& box : kNumberBoxes) {
     const int x = 8 + 112 * box.column, y = 48 + 64 * box.row;
     const bool money = box.field == RobotNumber::Money;
-    const std::string label = dbui::LabelNameFor(box.name);
+    const std::string label = LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, kColumnWidth, 20});
     QLineEdit* edit =
-        dbui::Named(new QLineEdit(numbers), box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
+        AddEdit(numbers, box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
     robotNumbers_[static_cast<int>(box.field)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
     if (money) {
-      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
+      moneySpin_ = Place(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
       connect(moneySpin_, &SpinControl::Stepped, this, &RobotPage::MoneyStepped);
     }
   }
 
   QGroupBox* weapons = AddGroup("分组框5", "机体武器", 816, 328, 216, 280);
   AddLabel(weapons, "标签_武器1", "武器1：", {8, 32, 200, 20});
-  weapon1_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择1", {8, 56, 200, 24});
+  weapon1_ = AddCombo(weapons, "组合框_武器选择1", {8, 56, 200, 24});
   AddLabel(weapons, "标签_武器2", "武器2：", {8, 88, 200, 20});
-  weapon2_ = dbui::Named(new QComboBox(weapons), "组合框_武器选择2", {8, 112, 200, 24});
+  weapon2_ = AddCombo(weapons, "组合框_武器选择2", {8, 112, 200, 24});
   QLabel* note = AddLabel(weapons, "标签_武器提示",
                           "提示：\n如果我方机体选择敌方方向的武器，可能出现死机或者动画显示不正常！！！\n\n"
                           "反之，敌方选择我方方向武器同理！！！",
@@ -183,29 +180,29 @@ void RobotPage::Fill() {
 std::vector<GbkText> RobotPage::RecordListNames() const { return RecordNames(state_.Robots); }
 
 void RobotPage::BuildRobotPicture(QGroupBox* group) {
-  pictureCanvas_ = dbui::Named(new ObjectCanvas(group), "动画框_效果图片", {8, 20, 256, 256});
+  pictureCanvas_ = Place(new ObjectCanvas(group), "动画框_效果图片", {8, 20, 256, 256});
   pictureCanvas_->SetCanvasSize({256, 256});
   pictureCanvas_->setBackgroundBrush(Qt::black);
   cellTemplate_ = new CanvasTemplate(U("动画物体_图块"), {16, 16}, 1, window_);
   fragmentTemplate_ = new CanvasTemplate(U("动画物体_碎片图块"), {16, 16}, 2, window_);
 
-  showRobot_ = dbui::Named(new QCheckBox(U("显示机体"), group), "选择框_显示机体", {280, 24, 96, 20});
-  showFragments_ = dbui::Named(new QCheckBox(U("显示碎片"), group), "选择框_显示碎片", {384, 24, 96, 20});
+  showRobot_ = Place(new QCheckBox(U("显示机体"), group), "选择框_显示机体", {280, 24, 96, 20});
+  showFragments_ = Place(new QCheckBox(U("显示碎片"), group), "选择框_显示碎片", {384, 24, 96, 20});
   showRobot_->setChecked(true);
   showFragments_->setChecked(true);
   connect(showRobot_, &QCheckBox::clicked, this, &RobotPage::DrawRobotPicture);
   connect(showFragments_, &QCheckBox::clicked, this, &RobotPage::DrawRobotPicture);
 
   AddLabel(group, "标签_机体图片类型", "机体类型：", {280, 56, 88, 20});
-  pictureKind_ = dbui::Named(new QComboBox(group), "组合框_机体图片类型", {368, 54, 160, 24});
+  pictureKind_ = AddCombo(group, "组合框_机体图片类型", {368, 54, 160, 24});
   pictureKind_->addItems(Items(kKindItems));
   connect(pictureKind_, &QComboBox::currentIndexChanged, this, &RobotPage::RobotPictureKindChanged);
   AddLabel(group, "标签_图片地址1", "图片地址1：", {280, 88, 88, 20});
-  pictureAddress1_ = dbui::Named(new QComboBox(group), "组合框_图片地址1", {368, 86, 160, 24});
+  pictureAddress1_ = AddCombo(group, "组合框_图片地址1", {368, 86, 160, 24});
   AddLabel(group, "标签_图片地址2", "图片地址2：", {280, 120, 88, 20});
-  pictureAddress2_ = dbui::Named(new QComboBox(group), "组合框_图片地址2", {368, 118, 160, 24});
+  pictureAddress2_ = AddCombo(group, "组合框_图片地址2", {368, 118, 160, 24});
   AddLabel(group, "标签_碎片地址", "碎片地址：", {280, 152, 88, 20});
-  fragmentAddress_ = dbui::Named(new QComboBox(group), "组合框_碎片地址", {368, 150, 160, 24});
+  fragmentAddress_ = AddCombo(group, "组合框_碎片地址", {368, 150, 160, 24});
 
   AddLabel(group, "标签_机体三色", "机体三色：", {280, 192, 88, 20});
   AddLabel(group, "标签_碎片三色", "碎片三色：", {280, 232, 88, 20});
@@ -214,17 +211,17 @@ void RobotPage::BuildRobotPicture(QGroupBox* group) {
     const std::string label = "标签_机体图片颜色" + std::to_string(k + 1);
     const std::string edit = "编辑框_机体图片颜色" + std::to_string(k + 1);
     robotColourLabels_[k] = AddLabel(group, label.c_str(), "", {x, y, 20, 24});
-    robotColourEdits_[k] = dbui::Named(new QLineEdit(group), edit.c_str(), {x + 22, y, 30, 24});
+    robotColourEdits_[k] = AddEdit(group, edit.c_str(), {x + 22, y, 30, 24});
     robotColourEdits_[k]->setReadOnly(true);
   }
   BuildRobotPictureButtons(group);
 
   // This column ends where the upload buttons begin.
   AddLabel(group, "标签_机体图标", "地图图标：", {552, 56, 64, 20});
-  iconPanel_ = dbui::Named(new QLabel(group), "画板1", {552, 80, 51, 51});
+  iconPanel_ = Place(new QLabel(group), "画板1", {552, 80, 51, 51});
   iconPanel_->setFrameShape(QFrame::Box);
   iconPanel_->setAlignment(Qt::AlignCenter);
-  changeIcon_ = dbui::Named(new QPushButton(U("更改图标"), group), "按钮12", {552, 140, 64, 24});
+  changeIcon_ = AddButton(group, "按钮12", "更改图标", {552, 140, 64, 24});
   connect(changeIcon_, &QPushButton::clicked, this, [this] {
     if (!SelectedRobot()) return;
     OpenRobotIconWindow(state_, robotList_->currentRow() + 1, pictureKind_->currentIndex(), window_);
@@ -262,7 +259,7 @@ void RobotPage::FillRobotFields() {
   SelectIndexQuietly(fragmentAddress_, r->Picture.FragmentAddress);
   const std::uint8_t colours[6] = {r->Picture.Colour1, r->Picture.Colour2, r->Picture.Colour3,
                                    r->Picture.Colour4, r->Picture.Colour5, r->Picture.Colour6};
-  for (int k = 0; k < 6; ++k) dbui::SetLabelColour(robotColourLabels_[k], ColourOf(colours[k]));
+  for (int k = 0; k < 6; ++k) SetLabelColour(robotColourLabels_[k], ColourOf(colours[k]));
   for (int k = 0; k < 6; ++k) SetEditText(robotColourEdits_[k], QString::fromStdString(ToHexText(colours[k])));
   DrawRobotIcon();
 }
@@ -273,8 +270,8 @@ void RobotPage::RobotNameEdited() {
   if (!r) return;
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (robotName_->text() != FromGbk(r->Name))
-    if (const std::optional<GbkText> name = dbui::BoxGbk(robotName_)) r->Name = *name;
-  dbui::SetRowText(robotList_, row, RecordListEntryText(row + 1, r->Name));
+    if (const std::optional<GbkText> name = BoxGbk(robotName_)) r->Name = *name;
+  SetRowText(robotList_, row, RecordListEntryText(row + 1, r->Name));
 }
 
 void RobotPage::RobotNumberEdited(RobotNumber field) {
@@ -309,12 +306,12 @@ void RobotPage::DrawRobotPicture() {
       ComposeRobotPicture(state_.TileStore, *r, kind, showRobot_->isChecked(), showFragments_->isChecked());
   for (std::size_t i = 0; i < drawing.cells.size(); ++i) {
     const PlacedTile& cell = drawing.cells[i];
-    cellTemplate_->picture = dbui::PixmapFromBitmap(cell.picture);
+    cellTemplate_->picture = PixmapFromBitmap(cell.picture);
     pictureCanvas_->AddCopy(*cellTemplate_, {cell.x, cell.y}, QString::number(i));
   }
   for (std::size_t i = 0; i < drawing.fragments.size(); ++i) {
     const PlacedTile& fragment = drawing.fragments[i];
-    fragmentTemplate_->picture = dbui::PixmapFromBitmap(fragment.picture);
+    fragmentTemplate_->picture = PixmapFromBitmap(fragment.picture);
     pictureCanvas_->AddCopy(*fragmentTemplate_, {fragment.x, fragment.y}, U("碎片") + QString::number(i + 1));
   }
 }
@@ -334,19 +331,19 @@ void RobotPage::BuildRobotPictureButtons(QGroupBox* group) {
   connect(fragmentAddress_, &QComboBox::currentIndexChanged, this, &RobotPage::FragmentAddressChanged);
 
   connect(AddButton(group, "按钮3", "机体拼图", {624, 20, 136, 28}), &QPushButton::clicked, this,
-          &RobotPage::OpenRobotSprite);
+          &RobotPage::OpenRobotPuzzle);
   connect(AddButton(group, "按钮4", "碎片拼图", {624, 52, 136, 28}), &QPushButton::clicked, this,
           &RobotPage::OpenFragments);
 
   AddLabel(group, "标签_偏移", "导图偏移：", {624, 94, 72, 20});
-  robotUploadOffset_ = dbui::Named(new QLineEdit(U("0"), group), "编辑框_偏移", {696, 92, 64, 24});
-  robotUploadCompressed_ = dbui::Named(new QCheckBox(U("压缩上传"), group), "选择框_压缩j", {624, 120, 136, 20});
+  robotUploadOffset_ = Place(new QLineEdit(U("0"), group), "编辑框_偏移", {696, 92, 64, 24});
+  robotUploadCompressed_ = Place(new QCheckBox(U("压缩上传"), group), "选择框_压缩j", {624, 120, 136, 20});
   connect(AddButton(group, "按钮2", "上传机体", {624, 144, 136, 28}), &QPushButton::clicked, this,
           &RobotPage::UploadRobot);
 
   AddLabel(group, "标签_偏移1", "导图偏移：", {624, 186, 72, 20});
-  fragmentUploadOffset_ = dbui::Named(new QLineEdit(U("0"), group), "编辑框_偏移1", {696, 184, 64, 24});
-  fragmentUploadCompressed_ = dbui::Named(new QCheckBox(U("压缩上传"), group), "选择框_压缩s", {624, 212, 136, 20});
+  fragmentUploadOffset_ = Place(new QLineEdit(U("0"), group), "编辑框_偏移1", {696, 184, 64, 24});
+  fragmentUploadCompressed_ = Place(new QCheckBox(U("压缩上传"), group), "选择框_压缩s", {624, 212, 136, 20});
   connect(AddButton(group, "按钮6", "上传碎片", {624, 236, 136, 28}), &QPushButton::clicked, this,
           &RobotPage::UploadFragments);
 
@@ -386,9 +383,9 @@ void RobotPage::FragmentAddressChanged(int index) {
 
 // The assembly windows store their choices into the record on 确定; the
 // combos then follow the record and the picture is drawn again.
-void RobotPage::OpenRobotSprite() {
+void RobotPage::OpenRobotPuzzle() {
   const RobotRecord* r = SelectedRobot();
-  if (!r || !OpenRobotSpriteWindow(state_, robotList_->currentRow() + 1, window_)) return;
+  if (!r || !OpenRobotPuzzleWindow(state_, robotList_->currentRow() + 1, window_)) return;
   SelectIndexQuietly(pictureKind_, r->Picture.Kind);
   RobotPictureKindChanged(pictureKind_->currentIndex());
   PictureAddressChanged(1, pictureAddress1_->currentIndex());

@@ -48,7 +48,7 @@ class RobotPage : public DatabasePage {
   void RobotColourPressed(int k);
   void PictureAddressChanged(int which, int index);
   void FragmentAddressChanged(int index);
-  void OpenRobotSprite();
+  void OpenRobotPuzzle();
   void OpenFragments();
   void UploadRobot();
   void UploadFragments();

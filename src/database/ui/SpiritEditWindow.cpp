@@ -3,13 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
-#include "database/ui/DatabaseControls.h"
 
 namespace zarq {
-
-using dbui::AddLabel;
-using dbui::U;
 
 SpiritEditWindow::SpiritEditWindow(AppState& state, int command, QWidget* parent)
     : QDialog(parent), state_(state), command_(command) {
@@ -17,11 +14,11 @@ SpiritEditWindow::SpiritEditWindow(AppState& state, int command, QWidget* parent
   setWindowTitle(U("精神修改"));
   setFixedSize(256, 112);
   AddLabel(this, "标签1", "精神名称：", {8, 12, 80, 20});
-  name_ = dbui::Named(new QLineEdit(this), "编辑框1", {88, 10, 160, 24});
+  name_ = AddEdit(this, "编辑框1", {88, 10, 160, 24});
   AddLabel(this, "标签2", "精神消耗：", {8, 44, 80, 20});
-  cost_ = dbui::Named(new QLineEdit(this), "编辑框2", {88, 42, 160, 24});
-  auto* ok = dbui::Named(new QPushButton(U("确定"), this), "按钮1", {96, 78, 72, 24});
-  auto* cancel = dbui::Named(new QPushButton(U("取消"), this), "按钮2", {176, 78, 72, 24});
+  cost_ = AddEdit(this, "编辑框2", {88, 42, 160, 24});
+  auto* ok = AddButton(this, "按钮1", "确定", {96, 78, 72, 24});
+  auto* cancel = AddButton(this, "按钮2", "取消", {176, 78, 72, 24});
   connect(ok, &QPushButton::clicked, this, &SpiritEditWindow::SpiritEditOk);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -34,7 +31,7 @@ SpiritEditWindow::SpiritEditWindow(AppState& state, int command, QWidget* parent
 
 void SpiritEditWindow::SpiritEditOk() {
   const int text = command_ + kFirstSpiritText;
-  const std::optional<GbkText> name = dbui::BoxGbk(name_);
+  const std::optional<GbkText> name = BoxGbk(name_);
   // A name with a character GBK lacks is refused rather than stored altered.
   if (!name) return;
   // The tables are never lengthened for a command they do not hold.

@@ -10,13 +10,10 @@
 
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
-#include "database/ui/DatabaseControls.h"
+#include "core/ui/Controls.h"
 
 namespace zarq {
 
-using dbui::AddLabel;
-using dbui::Items;
-using dbui::U;
 
 namespace {
 
@@ -45,16 +42,16 @@ WeaponPage::WeaponPage(AppState& state, QWidget* window, QWidget* page, int page
                        std::array<QComboBox*, 2> robotWeapons)
     : DatabasePage(state, window, page, pageTop), weapon1_(robotWeapons[0]), weapon2_(robotWeapons[1]) {
   QGroupBox* select = AddGroup("分组框6", "武器选择", 8, 32, 248, 576);
-  weaponList_ = dbui::Named(new QListWidget(select), "列表框_武器选择", {8, 16, 232, 520});
-  auto* add = dbui::Named(new QPushButton(U("添加"), select), "按钮9", {8, 540, 72, 28});
+  weaponList_ = Place(new QListWidget(select), "列表框_武器选择", {8, 16, 232, 520});
+  auto* add = AddButton(select, "按钮9", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &WeaponPage::AddWeapon);
 
   QGroupBox* basic = AddGroup("分组框12", "基本属性", 264, 32, 384, 280);
   AddLabel(basic, "标签_武器名称", "武器名称：", {8, 26, 80, 20});
-  weaponName_ = dbui::Named(new QLineEdit(basic), "编辑框_武器名称", {88, 24, 200, 24});
+  weaponName_ = AddEdit(basic, "编辑框_武器名称", {88, 24, 200, 24});
   connect(weaponName_, &QLineEdit::textChanged, this, &WeaponPage::WeaponNameEdited);
   AddLabel(basic, "标签_武器技能", "武器技能：", {8, 58, 80, 20});
-  weaponSkill_ = dbui::Named(new QComboBox(basic), "组合框_武器技能", {88, 56, 200, 24});
+  weaponSkill_ = AddCombo(basic, "组合框_武器技能", {88, 56, 200, 24});
   weaponSkill_->addItems(Items(kSkillItems));
   connect(weaponSkill_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (WeaponRecord* w = SelectedWeapon(); w && index >= 0) w->Stats.Skill = static_cast<std::uint8_t>(index);
@@ -62,9 +59,9 @@ WeaponPage::WeaponPage(AppState& state, QWidget* window, QWidget* page, int page
   for (std::size_t i = 0; i < std::size(kWeaponBoxes); ++i) {
     const WeaponBox& box = kWeaponBoxes[i];
     const int x = 8 + 184 * static_cast<int>(i % 2), y = 96 + 40 * static_cast<int>(i / 2);
-    const std::string label = dbui::LabelNameFor(box.name);
+    const std::string label = LabelNameFor(box.name);
     AddLabel(basic, label.c_str(), box.caption, {x, y + 2, 80, 20});
-    weaponNumbers_[i] = dbui::Named(new QLineEdit(basic), box.name, {x + 80, y, 64, 24});
+    weaponNumbers_[i] = AddEdit(basic, box.name, {x + 80, y, 64, 24});
     connect(weaponNumbers_[i], &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
       if (WeaponRecord* w = SelectedWeapon()) w->Stats.*field = TextByte(text.toStdString());
     });
@@ -113,11 +110,11 @@ void WeaponPage::WeaponNameEdited() {
   if (!w) return;
   // A name the box cannot show (or a character GBK lacks) is kept as it is.
   if (weaponName_->text() != FromGbk(w->Name))
-    if (const std::optional<GbkText> name = dbui::BoxGbk(weaponName_)) w->Name = *name;
+    if (const std::optional<GbkText> name = BoxGbk(weaponName_)) w->Name = *name;
   const GbkText entry = RecordListEntryText(row + 1, w->Name);
-  dbui::SetRowText(weaponList_, row, entry);
-  dbui::SetItemText(weapon1_, row + 1, entry);
-  dbui::SetItemText(weapon2_, row + 1, entry);
+  SetRowText(weaponList_, row, entry);
+  SetItemText(weapon1_, row + 1, entry);
+  SetItemText(weapon2_, row + 1, entry);
 }
 
 void WeaponPage::AddWeapon() {

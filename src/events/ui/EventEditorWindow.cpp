@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/GbkCodec.h"
+#include "core/ui/Controls.h"
 #include "core/ui/WidgetPolicy.h"
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"
@@ -33,38 +34,26 @@
 namespace zarq {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(U(name));
-  return widget;
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QGroupBox(U(caption), parent), name);
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QLabel(U(caption), parent), name);
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  return Named(new QPushButton(U(caption), parent), name);
-}
-
 QListWidget* EntryList(QWidget* parent, const char* name) {
-  auto* list = Named(new QListWidget(parent), name);
+  auto* list = WithName(new QListWidget(parent), name);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
 }
 
 // A one-page tab control holding one event row list.
 QTabWidget* OnePageTab(QWidget* parent, const char* tabName, const char* pageCaption) {
-  auto* tab = Named(new QTabWidget(parent), tabName);
-  auto* page = Named(new QWidget, pageCaption);
+  auto* tab = WithName(new QTabWidget(parent), tabName);
+  auto* page = WithName(new QWidget, pageCaption);
   tab->addTab(page, U(pageCaption));
   return tab;
+}
+
+// 名称： and the name box of an own action, enemy action or map event.
+QLineEdit* AddNameBox(QGroupBox* basics, QHBoxLayout* layout, const char* boxName, const char* labelName) {
+  auto* box = WithName(new QLineEdit(basics), boxName);
+  layout->addWidget(AddLabel(basics, labelName, "名称："));
+  layout->addWidget(box);
+  return box;
 }
 
 void FillInPlace(QListWidget* list, const Array1<GbkText>& rows) {
@@ -104,12 +93,12 @@ QListWidget* EventEditorWindow::AddRowList(QWidget* parent, const char* name, in
 
 void EventEditorWindow::BuildControls() {
   auto* outer = new QVBoxLayout(this);
-  tab_ = Named(new QTabWidget(this), "高级选择夹1");
+  tab_ = WithName(new QTabWidget(this), "高级选择夹1");
   outer->addWidget(tab_);
   const char* captions[] = {"关卡", "我方行动", "敌方行动", "劝降", "地图事件", "剧情对话"};
   QWidget* pages[6];
   for (int i = 0; i < 6; ++i) {
-    pages[i] = Named(new QWidget, captions[i]);
+    pages[i] = WithName(new QWidget, captions[i]);
     tab_->addTab(pages[i], U(captions[i]));
   }
   BuildStagePage(pages[kStagePage]);
@@ -122,8 +111,8 @@ void EventEditorWindow::BuildControls() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = Button(this, "按钮1", "确定");
-  QPushButton* cancel = Button(this, "按钮2", "取消");
+  QPushButton* ok = AddButton(this, "按钮1", "确定");
+  QPushButton* cancel = AddButton(this, "按钮2", "取消");
   ok->setAutoDefault(false);
   cancel->setAutoDefault(false);
   buttons->addWidget(ok);
@@ -136,43 +125,43 @@ void EventEditorWindow::BuildControls() {
 void EventEditorWindow::BuildStagePage(QWidget* page) {
   auto* grid = new QGridLayout(page);
 
-  QGroupBox* stages = Group(page, "分组框2", "关卡选择");
+  QGroupBox* stages = AddGroup(page, "分组框2", "关卡选择");
   auto* stagesLayout = new QVBoxLayout(stages);
   stageList_ = EntryList(stages, "列表框_关卡");
-  QPushButton* add = Button(stages, "按钮3", "添加关卡");
+  QPushButton* add = AddButton(stages, "按钮3", "添加关卡");
   stagesLayout->addWidget(stageList_);
   stagesLayout->addWidget(add);
   stages->setMaximumWidth(220);
   grid->addWidget(stages, 0, 0, 2, 1);
 
-  QGroupBox* basics = Group(page, "分组框1", "基本设置");
+  QGroupBox* basics = AddGroup(page, "分组框1", "基本设置");
   auto* basicsLayout = new QGridLayout(basics);
-  stageTitle_ = Named(new QLineEdit(basics), "编辑框_关卡标题");
-  victoryText_ = Named(new QPlainTextEdit(basics), "编辑框_胜利文字");
+  stageTitle_ = WithName(new QLineEdit(basics), "编辑框_关卡标题");
+  victoryText_ = WithName(new QPlainTextEdit(basics), "编辑框_胜利文字");
   victoryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  basicsLayout->addWidget(Label(basics, "标签_标题", "标题："), 0, 0);
+  basicsLayout->addWidget(AddLabel(basics, "标签_标题", "标题："), 0, 0);
   basicsLayout->addWidget(stageTitle_, 0, 1);
-  basicsLayout->addWidget(Label(basics, "标签_胜利文字", "胜利文字："), 1, 0, Qt::AlignTop);
+  basicsLayout->addWidget(AddLabel(basics, "标签_胜利文字", "胜利文字："), 1, 0, Qt::AlignTop);
   basicsLayout->addWidget(victoryText_, 1, 1);
   grid->addWidget(basics, 0, 1);
 
-  QGroupBox* title = Group(page, "分组框3", "标题拼图设置");
+  QGroupBox* title = AddGroup(page, "分组框3", "标题拼图设置");
   auto* titleLayout = new QVBoxLayout(title);
-  titlePicture_ = Named(new QLabel(title), "图片框3");
+  titlePicture_ = WithName(new QLabel(title), "图片框3");
   titlePicture_->setMinimumSize(192, 48);
   titlePicture_->setAlignment(Qt::AlignCenter);
-  QPushButton* code = Button(title, "按钮7", "代码编辑");
+  QPushButton* code = AddButton(title, "按钮7", "代码编辑");
   titleLayout->addWidget(titlePicture_);
   titleLayout->addWidget(code);
   grid->addWidget(title, 0, 2);
 
-  QGroupBox* events = Group(page, "分组框4", "事件编辑");
+  QGroupBox* events = AddGroup(page, "分组框4", "事件编辑");
   auto* eventsLayout = new QVBoxLayout(events);
-  auto* eventTabs = Named(new QTabWidget(events), "高级选择夹2");
+  auto* eventTabs = WithName(new QTabWidget(events), "高级选择夹2");
   const char* pageCaptions[] = {"界面事件", "回合事件", "即时事件"};
   const char* listNames[] = {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"};
   for (int c = 1; c <= 3; ++c) {
-    auto* eventPage = Named(new QWidget, pageCaptions[c - 1]);
+    auto* eventPage = WithName(new QWidget, pageCaptions[c - 1]);
     eventTabs->addTab(eventPage, U(pageCaptions[c - 1]));
     AddRowList(eventPage, listNames[c - 1], c);
   }
@@ -189,97 +178,120 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   connect(victoryText_, &QPlainTextEdit::textChanged, this, &EventEditorWindow::VictoryTextEdited);
 }
 
-void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
+// The own-action, enemy-action, persuasion and map-event pages: 基本设置 over
+// 事件编辑, which holds the one row list of the entry chosen in the list beside them.
+struct EventEditorWindow::EntryPageParts {
+  const char* basicsGroup;
+  const char* entriesGroup;
+  const char* entriesCaption;
+  const char* entryList;
+  const char* addButton;  // null: the page adds no entries
+  const char* eventsGroup;
+  const char* eventTab;
+  const char* eventPage;
+  const char* rowList;
+  int category;
+  // 基本设置 spans both columns, so the entry list stands beside 事件编辑 only.
+  bool basicsAcross = false;
+  // Made before the entry list, which puts it first in the Tab order.
+  bool eventsFirst = false;
+};
+
+EventEditorWindow::EntryPage EventEditorWindow::BuildEntryPage(QWidget* page, const EntryPageParts& parts,
+                                                               const BasicsFiller& fillBasics) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框13", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  ownActionName_ = Named(new QLineEdit(basics), "编辑框_我方行动名");
-  basicsLayout->addWidget(Label(basics, "标签_我方行动名", "名称："));
-  basicsLayout->addWidget(ownActionName_);
-  grid->addWidget(basics, 0, 0);
+  QGroupBox* basics = AddGroup(page, parts.basicsGroup, "基本设置");
+  fillBasics(basics, new QHBoxLayout(basics));
+  if (parts.basicsAcross)
+    grid->addWidget(basics, 0, 0, 1, 2);
+  else
+    grid->addWidget(basics, 0, 0);
 
-  QGroupBox* events = Group(page, "分组框6", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹3", "我方行动");
-  AddRowList(eventTab->widget(0), "列表框_我方行动事件", kOwnActionEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-
-  QGroupBox* actions = Group(page, "分组框5", "我方行动");
-  auto* actionsLayout = new QVBoxLayout(actions);
-  ownActionList_ = EntryList(actions, "列表框_我方行动");
-  QPushButton* add = Button(actions, "按钮4", "添加");
-  actionsLayout->addWidget(ownActionList_);
-  actionsLayout->addWidget(add);
-  grid->addWidget(actions, 0, 1, 2, 1);
+  EntryPage built;
+  auto addEntries = [&] {
+    QGroupBox* entries = AddGroup(page, parts.entriesGroup, parts.entriesCaption);
+    auto* entriesLayout = new QVBoxLayout(entries);
+    built.entries = EntryList(entries, parts.entryList);
+    if (parts.addButton) built.add = AddButton(entries, parts.addButton, "添加");
+    entriesLayout->addWidget(built.entries);
+    if (built.add) entriesLayout->addWidget(built.add);
+    if (parts.basicsAcross)
+      grid->addWidget(entries, 1, 1);
+    else
+      grid->addWidget(entries, 0, 1, 2, 1);
+  };
+  auto addEvents = [&] {
+    QGroupBox* events = AddGroup(page, parts.eventsGroup, "事件编辑");
+    auto* eventsLayout = new QVBoxLayout(events);
+    QTabWidget* eventTab = OnePageTab(events, parts.eventTab, parts.eventPage);
+    AddRowList(eventTab->widget(0), parts.rowList, parts.category);
+    eventsLayout->addWidget(eventTab);
+    grid->addWidget(events, 1, 0);
+  };
+  if (parts.eventsFirst) {
+    addEvents();
+    addEntries();
+  } else {
+    addEntries();
+    addEvents();
+  }
   grid->setRowStretch(1, 1);
   grid->setColumnStretch(0, 1);
+  return built;
+}
+
+void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框13", .entriesGroup = "分组框5", .entriesCaption = "我方行动",
+       .entryList = "列表框_我方行动", .addButton = "按钮4", .eventsGroup = "分组框6", .eventTab = "高级选择夹3",
+       .eventPage = "我方行动", .rowList = "列表框_我方行动事件", .category = kOwnActionEventsCategory,
+       .eventsFirst = true},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        ownActionName_ = AddNameBox(basics, layout, "编辑框_我方行动名", "标签_我方行动名");
+      });
+  ownActionList_ = built.entries;
 
   connect(ownActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectOwnAction);
-  connect(add, &QPushButton::clicked, this, [this] { AddActionClicked(kOwnActionEventsCategory); });
+  connect(built.add, &QPushButton::clicked, this, [this] { AddActionClicked(kOwnActionEventsCategory); });
   connect(ownActionName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kOwnActionEventsCategory); });
 }
 
 void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框14", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  enemyActionName_ = Named(new QLineEdit(basics), "编辑框_敌方行动名");
-  basicsLayout->addWidget(Label(basics, "标签_敌方行动名", "名称："));
-  basicsLayout->addWidget(enemyActionName_);
-  grid->addWidget(basics, 0, 0);
-
-  QGroupBox* actions = Group(page, "分组框7", "敌方行动");
-  auto* actionsLayout = new QVBoxLayout(actions);
-  enemyActionList_ = EntryList(actions, "列表框_敌方行动");
-  QPushButton* add = Button(actions, "按钮5", "添加");
-  actionsLayout->addWidget(enemyActionList_);
-  actionsLayout->addWidget(add);
-  grid->addWidget(actions, 0, 1, 2, 1);
-
-  QGroupBox* events = Group(page, "分组框8", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹4", "敌方行动");
-  AddRowList(eventTab->widget(0), "列表框_敌方行动事件", kEnemyActionEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框14", .entriesGroup = "分组框7", .entriesCaption = "敌方行动",
+       .entryList = "列表框_敌方行动", .addButton = "按钮5", .eventsGroup = "分组框8", .eventTab = "高级选择夹4",
+       .eventPage = "敌方行动", .rowList = "列表框_敌方行动事件", .category = kEnemyActionEventsCategory},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        enemyActionName_ = AddNameBox(basics, layout, "编辑框_敌方行动名", "标签_敌方行动名");
+      });
+  enemyActionList_ = built.entries;
 
   connect(enemyActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEnemyAction);
-  connect(add, &QPushButton::clicked, this, [this] { AddActionClicked(kEnemyActionEventsCategory); });
+  connect(built.add, &QPushButton::clicked, this, [this] { AddActionClicked(kEnemyActionEventsCategory); });
   connect(enemyActionName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kEnemyActionEventsCategory); });
 }
 
 void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框15", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  persuasionStage_ = Named(new QComboBox(basics), "组合框_劝降关卡");
-  persuader_ = Named(new QComboBox(basics), "组合框_劝降我方");
-  persuaded_ = Named(new QComboBox(basics), "组合框_被劝降敌方");
-  basicsLayout->addWidget(Label(basics, "标签_劝降关卡", "关卡："));
-  basicsLayout->addWidget(persuasionStage_, 1);
-  basicsLayout->addWidget(Label(basics, "标签_劝降我方", "我方："));
-  basicsLayout->addWidget(persuader_, 1);
-  basicsLayout->addWidget(Label(basics, "标签_被劝降敌方", "被劝降敌方："));
-  basicsLayout->addWidget(persuaded_, 1);
-  grid->addWidget(basics, 0, 0, 1, 2);
-
-  QGroupBox* entries = Group(page, "分组框9", "劝降选择");
-  auto* entriesLayout = new QVBoxLayout(entries);
-  persuasionList_ = EntryList(entries, "列表框_劝降选择");
-  entriesLayout->addWidget(persuasionList_);
-  grid->addWidget(entries, 1, 1);
-
-  QGroupBox* events = Group(page, "分组框10", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹5", "劝降事件");
-  AddRowList(eventTab->widget(0), "列表框_劝降事件", kPersuasionEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框15", .entriesGroup = "分组框9", .entriesCaption = "劝降选择",
+       .entryList = "列表框_劝降选择", .addButton = nullptr, .eventsGroup = "分组框10", .eventTab = "高级选择夹5",
+       .eventPage = "劝降事件", .rowList = "列表框_劝降事件", .category = kPersuasionEventsCategory,
+       .basicsAcross = true},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        persuasionStage_ = WithName(new QComboBox(basics), "组合框_劝降关卡");
+        persuader_ = WithName(new QComboBox(basics), "组合框_劝降我方");
+        persuaded_ = WithName(new QComboBox(basics), "组合框_被劝降敌方");
+        layout->addWidget(AddLabel(basics, "标签_劝降关卡", "关卡："));
+        layout->addWidget(persuasionStage_, 1);
+        layout->addWidget(AddLabel(basics, "标签_劝降我方", "我方："));
+        layout->addWidget(persuader_, 1);
+        layout->addWidget(AddLabel(basics, "标签_被劝降敌方", "被劝降敌方："));
+        layout->addWidget(persuaded_, 1);
+      });
+  persuasionList_ = built.entries;
 
   connect(persuasionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectPersuasionEntry);
   for (QComboBox* combo : {persuasionStage_, persuader_, persuaded_})
@@ -287,28 +299,15 @@ void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildMapEventPage(QWidget* page) {
-  auto* grid = new QGridLayout(page);
-  QGroupBox* basics = Group(page, "分组框16", "基本设置");
-  auto* basicsLayout = new QHBoxLayout(basics);
-  mapEventName_ = Named(new QLineEdit(basics), "编辑框_地图事件名");
-  basicsLayout->addWidget(Label(basics, "标签_地图事件名", "名称："));
-  basicsLayout->addWidget(mapEventName_);
-  grid->addWidget(basics, 0, 0);
-
-  QGroupBox* entries = Group(page, "分组框11", "地图事件");
-  auto* entriesLayout = new QVBoxLayout(entries);
-  mapEventList_ = EntryList(entries, "列表框_地图事件选择");
-  entriesLayout->addWidget(mapEventList_);
-  grid->addWidget(entries, 0, 1, 2, 1);
-
-  QGroupBox* events = Group(page, "分组框12", "事件编辑");
-  auto* eventsLayout = new QVBoxLayout(events);
-  QTabWidget* eventTab = OnePageTab(events, "高级选择夹6", "地图事件");
-  AddRowList(eventTab->widget(0), "列表框_地图事件", kMapEventsCategory);
-  eventsLayout->addWidget(eventTab);
-  grid->addWidget(events, 1, 0);
-  grid->setRowStretch(1, 1);
-  grid->setColumnStretch(0, 1);
+  const EntryPage built = BuildEntryPage(
+      page,
+      {.basicsGroup = "分组框16", .entriesGroup = "分组框11", .entriesCaption = "地图事件",
+       .entryList = "列表框_地图事件选择", .addButton = nullptr, .eventsGroup = "分组框12",
+       .eventTab = "高级选择夹6", .eventPage = "地图事件", .rowList = "列表框_地图事件", .category = kMapEventsCategory},
+      [this](QGroupBox* basics, QHBoxLayout* layout) {
+        mapEventName_ = AddNameBox(basics, layout, "编辑框_地图事件名", "标签_地图事件名");
+      });
+  mapEventList_ = built.entries;
 
   connect(mapEventList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectMapEvent);
   connect(mapEventName_, &QLineEdit::textChanged, this, [this] { ActionNameEdited(kMapEventsCategory); });
@@ -316,24 +315,24 @@ void EventEditorWindow::BuildMapEventPage(QWidget* page) {
 
 void EventEditorWindow::BuildStoryPage(QWidget* page) {
   auto* grid = new QGridLayout(page);
-  QGroupBox* segments = Group(page, "分组框17", "对话段选择");
+  QGroupBox* segments = AddGroup(page, "分组框17", "对话段选择");
   auto* segmentsLayout = new QVBoxLayout(segments);
-  storySegment_ = Named(new QComboBox(segments), "组合框_剧情");
+  storySegment_ = WithName(new QComboBox(segments), "组合框_剧情");
   storyList_ = EntryList(segments, "列表框_剧情");
-  QPushButton* add = Button(segments, "按钮6", "添加");
+  QPushButton* add = AddButton(segments, "按钮6", "添加");
   segmentsLayout->addWidget(storySegment_);
   segmentsLayout->addWidget(storyList_);
   segmentsLayout->addWidget(add);
   grid->addWidget(segments, 0, 0, 2, 1);
 
-  QGroupBox* hint = Group(page, "分组框18", "文字编辑提示");
+  QGroupBox* hint = AddGroup(page, "分组框18", "文字编辑提示");
   auto* hintLayout = new QVBoxLayout(hint);
-  hintLayout->addWidget(Label(hint, "标签1", kMarkupHint));
+  hintLayout->addWidget(AddLabel(hint, "标签1", kMarkupHint));
   grid->addWidget(hint, 0, 1);
 
-  QGroupBox* text = Group(page, "分组框19", "文字编辑");
+  QGroupBox* text = AddGroup(page, "分组框19", "文字编辑");
   auto* textLayout = new QVBoxLayout(text);
-  storyText_ = Named(new QPlainTextEdit(text), "编辑框_剧情");
+  storyText_ = WithName(new QPlainTextEdit(text), "编辑框_剧情");
   storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textLayout->addWidget(storyText_);
   grid->addWidget(text, 1, 1);
@@ -348,9 +347,9 @@ void EventEditorWindow::BuildStoryPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildEventMenu() {
-  eventMenu_ = Named(new QMenu(U("事件菜单"), this), "事件菜单");
+  eventMenu_ = WithName(new QMenu(U("事件菜单"), this), "事件菜单");
   const auto item = [this](const char* caption, auto handler) {
-    QAction* action = Named(eventMenu_->addAction(U(caption)), caption);
+    QAction* action = WithName(eventMenu_->addAction(U(caption)), caption);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "model/AppState.h"
 #include "events/EventEditing.h"
@@ -8,11 +9,14 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace zarq {
@@ -56,6 +60,15 @@ class EventEditorWindow : public QDialog {
  private:
   void BuildControls();
   void BuildStagePage(QWidget* page);
+  // The shape the own-action, enemy-action, persuasion and map-event pages share.
+  struct EntryPageParts;
+  struct EntryPage {
+    QListWidget* entries = nullptr;
+    QPushButton* add = nullptr;  // null on a page that adds no entries
+  };
+  // Fills 基本设置 (the group and its row layout) when it is made.
+  using BasicsFiller = std::function<void(QGroupBox*, QHBoxLayout*)>;
+  EntryPage BuildEntryPage(QWidget* page, const EntryPageParts& parts, const BasicsFiller& fillBasics);
   void BuildOwnActionPage(QWidget* page);
   void BuildEnemyActionPage(QWidget* page);
   void BuildPersuasionPage(QWidget* page);

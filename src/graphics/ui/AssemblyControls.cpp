@@ -21,8 +21,7 @@ QStringList BankItems() {
 }
 
 QComboBox* AddBankCombo(QWidget* parent, const char* name, const QRect& geometry) {
-  QComboBox* combo = AddCombo(parent, name, geometry);
-  combo->setMaxVisibleItems(20);
+  QComboBox* combo = AddCombo(parent, name, geometry, kLongDropDown);
   combo->view()->setMinimumWidth(150);  // the items are wider than the box
   SetItemsQuietly(combo, BankItems());
   return combo;

@@ -18,8 +18,10 @@
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "core/ProgramFolder.h"
+#include "core/Utf8Path.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/CommonDialog.h"
+#include "core/ui/Controls.h"
 #include "core/ui/MenuText.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
@@ -36,21 +38,6 @@
 
 namespace zarq {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <typename W>
-W* Place(W* widget, const char* name, const QRect& geometry) {
-  widget->setObjectName(U(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const char* text = "") {
-  return Place(new QLabel(U(text), parent), name, geometry);
-}
-
-QColor ScreenColour(int bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF); }
 
 // Stands for a unit whose person, robot or start slot the tables lack: the
 // side's colour, crossed out.
@@ -250,7 +237,7 @@ void MainWindow::BuildControls() {
   BuildShopsPage(pages[kShopsPage], pageTop);
   connect(tab_, &QTabWidget::currentChanged, this, &MainWindow::RefreshMainView);
 
-  stageGroup_ = Place(new QGroupBox(U("关卡选择"), client), "分组框3", {0, 360, 304, 240});
+  stageGroup_ = AddGroup(client, "分组框3", "关卡选择", {0, 360, 304, 240});
   stageList_ = Place(new QListWidget(stageGroup_), "列表框_关卡选择", {8, 16, 288, 216});
   connect(stageList_, &QListWidget::currentRowChanged, this, &MainWindow::RefreshMainView);
 
@@ -269,16 +256,16 @@ void MainWindow::BuildControls() {
   connect(map_, &ObjectCanvas::PointerMoved, this, &MainWindow::MapPointerMoved);
   connect(map_, &ObjectCanvas::ObjectEntered, this, &MainWindow::MapObjectEntered);
 
-  coordinateX_ = AddLabel(client, "透明标签_坐标", {376, 576, 200, 16});
-  coordinateY_ = AddLabel(client, "透明标签_坐标1", {584, 576, 200, 16});
-  AddLabel(client, "透明标签8", {360, 544, 400, 16});
+  coordinateX_ = AddLabel(client, "透明标签_坐标", "", {376, 576, 200, 16});
+  coordinateY_ = AddLabel(client, "透明标签_坐标1", "", {584, 576, 200, 16});
+  AddLabel(client, "透明标签8", "", {360, 544, 400, 16});
 
-  loadingNote_ = AddLabel(client, "标签1", {0, 136, 848, 264});
+  loadingNote_ = AddLabel(client, "标签1", "", {0, 136, 848, 264});
   loadingNote_->setAlignment(Qt::AlignCenter);
   loadingNote_->setAutoFillBackground(true);
   loadingNote_->hide();
 
-  QLabel* balloon = AddLabel(client, "气球提示框1", {0, 0, 160, 80});
+  QLabel* balloon = AddLabel(client, "气球提示框1", "", {0, 0, 160, 80});
   balloon->setFrameShape(QFrame::Box);
   balloon->setAutoFillBackground(true);
   balloon->hide();
@@ -287,28 +274,28 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
-  auto* group = Place(new QGroupBox(U("地图图块设置"), page), "分组框2", {8, 32 - pageTop, 288, 200});
+  auto* group = AddGroup(page, "分组框2", "地图图块设置", {8, 32 - pageTop, 288, 200});
   // A colon label needs its full width; the box beside it starts where the label ends.
-  AddLabel(group, "透明标签1", {16, 24, 60, 20}, "位图选择：");
-  tileSetCombo_ = Place(new QComboBox(group), "组合框_位图选择", {76, 24, 96, 20});
+  AddLabel(group, "透明标签1", "位图选择：", {16, 24, 60, 20});
+  tileSetCombo_ = AddCombo(group, "组合框_位图选择", {76, 24, 96, 20});
   connect(tileSetCombo_, &QComboBox::currentIndexChanged, this, &MainWindow::TileSetChosen);
   // A hint in a smaller type, on one line beside the combo box, clear of the frame and the tile boxes.
-  QLabel* hint = AddLabel(group, "透明标签6", {176, 24, 110, 20}, "双击图块修改图块属性");
+  QLabel* hint = AddLabel(group, "透明标签6", "双击图块修改图块属性", {176, 24, 110, 20});
   QFont small = hint->font();
   small.setPointSizeF(small.pointSizeF() - 1);
   hint->setFont(small);
   for (int n = 1; n <= 16; ++n) {
     const std::string name = "图片框_图块" + std::to_string(n);
-    QLabel* box = AddLabel(group, name.c_str(), {16 + 32 * ((n - 1) % 8), n <= 8 ? 48 : 80, 32, 32});
+    QLabel* box = AddLabel(group, name.c_str(), "", {16 + 32 * ((n - 1) % 8), n <= 8 ? 48 : 80, 32, 32});
     box->setProperty("tag", QString::number(n));
     box->setScaledContents(true);
     box->installEventFilter(this);
     tileBoxes_[n - 1] = box;
   }
-  AddLabel(group, "透明标签2", {56, 120, 64, 16}, "左键");
-  AddLabel(group, "透明标签3", {200, 120, 64, 16}, "右键");
-  leftBrush_ = AddLabel(group, "图片框1", {56, 144, 32, 32});
-  rightBrush_ = AddLabel(group, "图片框2", {200, 144, 32, 32});
+  AddLabel(group, "透明标签2", "左键", {56, 120, 64, 16});
+  AddLabel(group, "透明标签3", "右键", {200, 120, 64, 16});
+  leftBrush_ = AddLabel(group, "图片框1", "", {56, 144, 32, 32});
+  rightBrush_ = AddLabel(group, "图片框2", "", {200, 144, 32, 32});
   for (QLabel* brush : {leftBrush_, rightBrush_}) {
     brush->setProperty("tag", QString("1"));
     brush->setScaledContents(true);
@@ -316,11 +303,11 @@ void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
   }
 
   const int row = 240 - pageTop;
-  heightLabel_ = AddLabel(page, "透明标签4", {16, row, 60, 22}, "地图高度：");
-  heightEdit_ = Place(new QLineEdit(page), "编辑框_地图高度", {76, row, 40, 22});
+  heightLabel_ = AddLabel(page, "透明标签4", "地图高度：", {16, row, 60, 22});
+  heightEdit_ = AddEdit(page, "编辑框_地图高度", {76, row, 40, 22});
   heightSpin_ = Place(new SpinControl(page), "调节器1", {120, row, 18, 22});
-  widthLabel_ = AddLabel(page, "透明标签5", {168, row, 60, 22}, "地图宽度：");
-  widthEdit_ = Place(new QLineEdit(page), "编辑框_地图宽度", {228, row, 40, 22});
+  widthLabel_ = AddLabel(page, "透明标签5", "地图宽度：", {168, row, 60, 22});
+  widthEdit_ = AddEdit(page, "编辑框_地图宽度", {228, row, 40, 22});
   widthSpin_ = Place(new SpinControl(page), "调节器2", {272, row, 18, 22});
   // The size boxes only show the size; nothing reads what is typed into them.
   connect(heightEdit_, &QLineEdit::textChanged, this, [](const QString&) {});
@@ -328,20 +315,20 @@ void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
   connect(heightSpin_, &SpinControl::Stepped, this, [this](int step) { ResizeMap(HeightSpinMode(step)); });
   connect(widthSpin_, &SpinControl::Stepped, this, [this](int step) { ResizeMap(WidthSpinMode(step)); });
 
-  titlePicture_ = AddLabel(page, "图片框3", {8, 288 - pageTop, 288, 48});
+  titlePicture_ = AddLabel(page, "图片框3", "", {8, 288 - pageTop, 288, 48});
   titlePicture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void MainWindow::BuildUnitsPage(QWidget* page, int pageTop) {
   // The tabs here are taller than the group's place allows for; it starts at the page's top.
-  auto* group = Place(new QGroupBox(U("机体图标"), page), "分组框4", {8, std::max(24 - pageTop, 0), 288, 312});
+  auto* group = AddGroup(page, "分组框4", "机体图标", {8, std::max(24 - pageTop, 0), 288, 312});
   const char* labels[3] = {"透明标签7", "透明标签9", "透明标签10"};
   const char* captions[3] = {"图标地址1：", "图标地址2：", "图标地址3："};
   for (int j = 0; j < 3; ++j) {
     const int top = 96 * j;
-    AddLabel(group, labels[j], {16, 20 + top, 68, 16}, captions[j]);
+    AddLabel(group, labels[j], captions[j], {16, 20 + top, 68, 16});
     const std::string combo = "组合框" + std::to_string(j + 1);
-    iconCombos_[j] = Place(new QComboBox(group), combo.c_str(), {84, 16 + top, 188, 20});
+    iconCombos_[j] = AddCombo(group, combo.c_str(), {84, 16 + top, 188, 20});
     connect(iconCombos_[j], &QComboBox::currentIndexChanged, this,
             [this, j](int index) { IconBankChosen(j, index); });
     const std::string canvas = "动画框" + std::to_string(j + 1);
@@ -378,11 +365,13 @@ void MainWindow::LoadRom(const std::string& path) {
   loadingNote_->repaint();
 
   LoadRomResult result;
-  WholeFileRead file = ReadEditableFile(std::filesystem::u8path(path));
-  if (file.bytes) {
-    result = ::zarq::LoadRom(state_, std::move(*file.bytes), configFolder_, path);
+  // The dialog answers in UTF-8.
+  const std::filesystem::path file = PathFromUtf8(path);
+  WholeFileRead read = ReadEditableFile(file);
+  if (read.bytes) {
+    result = ::zarq::LoadRom(state_, std::move(*read.bytes), configFolder_, file);
   } else {
-    result.message = kRefusalNotEditable + path + kRefusalReason + file.reason;
+    result.message = kRefusalNotEditable + path + kRefusalReason + read.reason;
     result.title = kRefusalTitle;
   }
   if (!result.ok) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class MainWindow : public QMainWindow {
   void SetUserSettings(const UserSettings& settings) { settings_ = settings; }
   // The folder of FontMap.ini and the name lists (UTF-8); by default
   // "默认配置文件" beside the program.
-  void SetConfigFolder(const std::string& folder) { configFolder_ = folder; }
+  void SetConfigFolder(const std::filesystem::path& folder) { configFolder_ = folder; }
 
   // The note beside the stage list that says what is being loaded or exported.
   QLabel* LoadingNote() const { return loadingNote_; }
@@ -136,7 +137,7 @@ class MainWindow : public QMainWindow {
 
   AppState& state_;
   UserSettings settings_;
-  std::string configFolder_;
+  std::filesystem::path configFolder_;
 
   QAction* save_ = nullptr;
   QMenu* dataMenu_ = nullptr;

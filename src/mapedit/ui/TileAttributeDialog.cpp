@@ -20,15 +20,6 @@ constexpr const char* kMoveItems[kMoveCorrectionItems] = {
     "不能移动", "不补正",  "补正1格",  "补正2格",  "补正3格",  "补正4格",  "补正5格",  "补正6格", "补正7格",
     "补正8格",  "补正9格", "补正10格", "补正11格", "补正格12", "补正13格", "补正14格", "补正15格"};
 
-// A label as wide as its caption.
-QLabel* AddFittedLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
-  auto* label = new QLabel(U(text), parent);
-  label->setObjectName(U(name));
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
-
 QComboBox* AddMoveCombo(QWidget* parent, const char* name, int left, int top) {
   QComboBox* combo = AddCombo(parent, name, {left, top, 88, 20});
   combo->addItems(Items(kMoveItems));
@@ -49,30 +40,30 @@ TileAttributeDialog::TileAttributeDialog(AppState& state, int tileSet, QWidget* 
 
 void TileAttributeDialog::BuildControls() {
   auto* tileGroup = AddGroup(this, "分组框2", "图块属性", {0, 8, 208, 192});
-  AddFittedLabel(tileGroup, "透明标签1", "颜色表：", 16, 16);
+  AddFittedLabel(tileGroup, "透明标签1", "颜色表：", {16, 16});
   colourTable_ = AddCombo(tileGroup, "组合框_颜色表", {16, 40, 72, 20});
   colourTable_->addItems({U("背景色"), U("颜色表1"), U("颜色表2"), U("颜色表3")});
   connect(colourTable_, &QComboBox::currentIndexChanged, this, &TileAttributeDialog::ColourTableChosen);
-  AddFittedLabel(tileGroup, "透明标签2", "防御补正：", 112, 16);
+  AddFittedLabel(tileGroup, "透明标签2", "防御补正：", {112, 16});
   defence_ = AddEdit(tileGroup, "编辑框_防御补正", {112, 40, 40, 20});
   connect(defence_, &QLineEdit::textChanged, this, &TileAttributeDialog::DefenceEdited);
-  AddFittedLabel(tileGroup, "标签3", "%", 155, 37);
+  AddFittedLabel(tileGroup, "标签3", "%", {155, 37});
   sea_ = new QCheckBox(U("海"), tileGroup);
   sea_->setObjectName(U("选择框_海"));
   sea_->move(168, 40);
-  AddFittedLabel(tileGroup, "透明标签3", "机动补正(空)：", 16, 72);
+  AddFittedLabel(tileGroup, "透明标签3", "机动补正(空)：", {16, 72});
   air_ = AddMoveCombo(tileGroup, "组合框_机动补正_空", 16, 96);
-  AddFittedLabel(tileGroup, "透明标签4", "机动补正(陆)：", 112, 72);
+  AddFittedLabel(tileGroup, "透明标签4", "机动补正(陆)：", {112, 72});
   land_ = AddMoveCombo(tileGroup, "组合框_机动补正_陆", 112, 96);
-  AddFittedLabel(tileGroup, "透明标签5", "机动补正(海)：", 16, 128);
+  AddFittedLabel(tileGroup, "透明标签5", "机动补正(海)：", {16, 128});
   seaMove_ = AddMoveCombo(tileGroup, "组合框_机动补正_海", 16, 152);
   preview_ = Place(new QLabel(tileGroup), "图片框_当前图块", {128, 136, 40, 40});
   preview_->setAlignment(Qt::AlignCenter);
 
   auto* colourGroup = AddGroup(this, "分组框1", "颜色表(仅支持修改颜色表1)", {216, 8, 168, 192});
-  AddFittedLabel(colourGroup, "标签2", "颜色表1：", 8, 40);
-  AddFittedLabel(colourGroup, "标签9", "颜色表2：\n(公用)", 8, 88);
-  AddFittedLabel(colourGroup, "标签1", "颜色表3：\n(公用)", 8, 144);
+  AddFittedLabel(colourGroup, "标签2", "颜色表1：", {8, 40});
+  AddFittedLabel(colourGroup, "标签9", "颜色表2：\n(公用)", {8, 88});
+  AddFittedLabel(colourGroup, "标签1", "颜色表3：\n(公用)", {8, 144});
   const int swatchTops[3] = {24, 80, 136};
   const int codeTops[3] = {48, 104, 160};
   for (int table = 0; table < 3; ++table) {

@@ -123,14 +123,6 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
   setFixedSize(636, 555);
   move(50, 50);
 
-  auto label = [](QWidget* parent, const char* name, const char* caption, QPoint at) {
-    auto* l = new QLabel(U(caption), parent);
-    l->setObjectName(U(name));
-    l->move(at);
-    l->adjustSize();
-    return l;
-  };
-
   auto* preview = AddGroup(this, "分组框1", "文字库预览", {0, 16, 456, 464});
   canvas_ = Place(new TextLibraryCanvas(preview), "动画框1", {32, 40, 420, 420});
   // The headers line up with the cells, so the column header spans the grid.
@@ -155,13 +147,13 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
   markerTemplate->hide();
 
   auto* change = AddGroup(this, "分组框2", "文字库修改", {472, 16, 152, 464});
-  label(change, "透明标签3", "文字段选择：", {24, 32});
+  AddFittedLabel(change, "透明标签3", "文字段选择：", {24, 32});
   segment_ = AddCombo(change, "组合框1", {24, 56, 112, 20});
-  label(change, "透明标签4", "文字修改：", {24, 136});
+  AddFittedLabel(change, "透明标签4", "文字修改：", {24, 136});
   character_ = AddEdit(change, "编辑框1", {24, 160, 96, 32});
-  label(change, "透明标签5", "文字代码：", {24, 256});
+  AddFittedLabel(change, "透明标签5", "文字代码：", {24, 256});
   code_ = AddEdit(change, "编辑框2", {24, 280, 96, 32});
-  label(change, "透明标签6", "文字地址：", {24, 384});
+  AddFittedLabel(change, "透明标签6", "文字地址：", {24, 384});
   address_ = AddEdit(change, "编辑框3", {24, 408, 96, 32});
   // The code and address boxes only show the selection: a code typed there
   // would be read without any check and could bind a character to a wrong code.

@@ -173,7 +173,7 @@ TEST_F(PictureControls, FragmentWindowWithAnOddBankKeepsTheOldOne) {
   EXPECT_EQ(Combo("组合框_碎片地址")->currentIndex(), 4);
 }
 
-TEST_F(PictureControls, SpriteWindowOkBringsItsBanksIntoThePage) {
+TEST_F(PictureControls, PuzzleWindowOkBringsItsBanksIntoThePage) {
   Choose("组合框_机体图片类型", 2);
   WhenModal([](QWidget* w) {
     EXPECT_EQ(w->objectName(), U("机体拼图"));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -218,6 +219,28 @@ TEST_F(FragmentWindowTest, TheTileMenuEditsTheFragmentBanks) {
   EXPECT_EQ(StoredTile(state->TileStore, 12, 4), TilePattern(13, 1));
   Item("机体碎片菜单", "删除图块")->trigger();
   EXPECT_EQ(StoredTile(state->TileStore, 12, 4), ByteSet(16, 0));
+}
+
+TEST_F(FragmentWindowTest, TheRightButtonOnTheBanksPicksTheTileAndOpensTheTileMenu) {
+  Open();
+  Press(Banks(), Qt::RightButton, {24 * 3 + 3, 24 + 3});
+  EXPECT_EQ(state->FragmentSelection, 19);
+  QMenu* menu = Child<QMenu>(window.get(), "机体碎片菜单");
+  EXPECT_TRUE(menu->isVisible());
+  menu->close();
+}
+
+// Numbers go on the bank tiles only: the picture shows placed tiles, not slots.
+TEST_F(FragmentWindowTest, NumbersShowOnTheBankTiles) {
+  Open(4);
+  EXPECT_TRUE(OfLayer(Banks(), kNumberLayer).empty());
+  Child<QCheckBox>(window.get(), "选择框1")->click();
+  const auto numbers = OfLayer(Banks(), kNumberLayer);
+  ASSERT_EQ(numbers.size(), 128u);
+  EXPECT_EQ(numbers[17].position, QPoint(24, 24));
+  EXPECT_TRUE(OfLayer(Picture(), kNumberLayer).empty());
+  Child<QCheckBox>(window.get(), "选择框1")->click();
+  EXPECT_TRUE(OfLayer(Banks(), kNumberLayer).empty());
 }
 
 TEST_F(FragmentWindowTest, TheCodeBoxAndTheMovesGoThroughTheSpriteCode) {

@@ -6,9 +6,13 @@
 
 #include "MainWindowFixture.h"
 #include "TestImagePacking.h"
+#include "core/GbkCodec.h"
+#include "core/Utf8Path.h"
 #include "core/ui/SpinControl.h"
+#include "core/ui/WidgetPolicy.h"
 #include "mapedit/MapSize.h"
 #include "mapedit/SaveRom.h"
+#include "rom/NameLists.h"
 #include "rom/RomImage.h"
 
 using namespace zarq;
@@ -303,6 +307,26 @@ TEST_F(MapEditingFixture, SaveMenuWritesTheImage) {
   Item("保存")->trigger();
   EXPECT_TRUE(s.ui.messages.empty());
   EXPECT_EQ(ReadBytes(path)[TestImage::FileOffset(2, 0x8123)], 0x77);
+}
+
+// The dialog answers in UTF-8; a Chinese folder and file name reach the file
+// system unchanged when the image is opened and when it is saved.
+TEST_F(MapEditingFixture, AnImageUnderChineseNamesIsOpenedAndSavedThere) {
+  std::filesystem::create_directories(dir / "机战 存档");
+  const std::string chinese = Write("机战 存档/第二次.nes", MakeFullImage(PaintSpec()));
+  Open(chinese);
+  ASSERT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->RomPath, PathFromUtf8(chinese));
+  EXPECT_EQ(main->windowTitle(), U("Zarq修改器V2.1：") + QString::fromUtf8(chinese.c_str()));
+  EXPECT_EQ(StageList()->item(0)->text(), U("001：") + FromGbk(TestConfigName("关卡", 1)));
+
+  state->RomBanks[2].Set(0x8123, 0x77);
+  state->StageTitles[2] = Gbk("第二关");
+  Item("保存")->trigger();
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(ReadBytes(PathFromUtf8(chinese))[TestImage::FileOffset(2, 0x8123)], 0x77);
+  EXPECT_NE(ReadBytes(path)[TestImage::FileOffset(2, 0x8123)], 0x77);
+  EXPECT_EQ(ReadConfigNameList(PathFromUtf8(config) / PathFromUtf8(kStageTitlesFile))[2], Gbk("第二关"));
 }
 
 TEST_F(MapEditingFixture, SaveMenuReportsAReadOnlyFile) {

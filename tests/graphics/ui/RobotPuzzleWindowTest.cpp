@@ -1,4 +1,4 @@
-#include "graphics/ui/RobotSpriteWindow.h"
+#include "graphics/ui/RobotPuzzleWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "WindowTestHelpers.h"
 #include "core/NesColours.h"
 #include "core/ui/WidgetPolicy.h"
-#include "graphics/SpriteAssembly.h"
+#include "graphics/PuzzleAssembly.h"
 #include "graphics/ui/AssemblyControls.h"
 
 using namespace zarq;
@@ -29,14 +29,14 @@ using test::TilePattern;
 
 namespace {
 
-struct SpriteWindowTest : ::testing::Test {
+struct PuzzleWindowTest : ::testing::Test {
   test::ScriptedScope s;
   std::unique_ptr<AppState> state = test::MakeGraphicsState();
-  std::unique_ptr<RobotSpriteWindow> window;
+  std::unique_ptr<RobotPuzzleWindow> window;
 
   // Robot 3 is a large own robot (kind 2), robot 1 a small own one.
   void Open(int robot = 3) {
-    window = std::make_unique<RobotSpriteWindow>(*state, robot);
+    window = std::make_unique<RobotPuzzleWindow>(*state, robot);
     window->show();
   }
   QComboBox* Combo(const char* name) { return Child<QComboBox>(window.get(), name); }
@@ -54,7 +54,7 @@ struct SpriteWindowTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(SpriteWindowTest, OpensOnTheRobotsPictureAndBanks) {
+TEST_F(PuzzleWindowTest, OpensOnTheRobotsPictureAndBanks) {
   state->Robots[3].PuzzleCode[3 + 20 * 15] = 0x44;
   Open();
   EXPECT_EQ(window->windowTitle(), U("机体拼图"));
@@ -95,7 +95,7 @@ TEST_F(SpriteWindowTest, OpensOnTheRobotsPictureAndBanks) {
   EXPECT_EQ(guides[0].position, QPoint(0, 72));
 }
 
-TEST_F(SpriteWindowTest, ASmallRobotHasOneBank) {
+TEST_F(PuzzleWindowTest, ASmallRobotHasOneBank) {
   Open(1);
   EXPECT_FALSE(Combo("组合框_图库地址2")->isEnabled());
   EXPECT_EQ(OfLayer(Banks(), kTileLayer).size(), 64u);
@@ -116,7 +116,7 @@ TEST_F(SpriteWindowTest, ASmallRobotHasOneBank) {
 
 // A small robot's grid can hold numbers of the second bank (after a kind
 // change); such cells show that bank's tiles, not bank 0.
-TEST_F(SpriteWindowTest, ASmallRobotsCellsBeyondItsBankShowTheSecondBank) {
+TEST_F(PuzzleWindowTest, ASmallRobotsCellsBeyondItsBankShowTheSecondBank) {
   state->Robots[1].PuzzleCode[20 * 15] = 0x44;
   Open(1);
   Array1<ByteSet> expected;
@@ -126,7 +126,7 @@ TEST_F(SpriteWindowTest, ASmallRobotsCellsBeyondItsBankShowTheSecondBank) {
   EXPECT_EQ(OfLayer(Picture(), kTileLayer)[16 * 15].picture.toImage(), PixmapFromPicture(expected[0x45]).toImage());
 }
 
-TEST_F(SpriteWindowTest, TheChosenSlotGoesIntoTheCellsAndTheRightButtonEmptiesThem) {
+TEST_F(PuzzleWindowTest, TheChosenSlotGoesIntoTheCellsAndTheRightButtonEmptiesThem) {
   Open();
   PickSlot(0x4B);
   EXPECT_EQ(Slot(), "4B");
@@ -143,7 +143,7 @@ TEST_F(SpriteWindowTest, TheChosenSlotGoesIntoTheCellsAndTheRightButtonEmptiesTh
   EXPECT_EQ(state->Robots[3].PuzzleCode, ByteSet(400, 0xFF));  // until 确定
 }
 
-TEST_F(SpriteWindowTest, NumbersShowOnSlotsAndOnFilledCells) {
+TEST_F(PuzzleWindowTest, NumbersShowOnSlotsAndOnFilledCells) {
   state->Robots[3].PuzzleCode[5] = 0x7E;
   Open();
   Child<QCheckBox>(window.get(), "选择框1")->click();
@@ -153,7 +153,7 @@ TEST_F(SpriteWindowTest, NumbersShowOnSlotsAndOnFilledCells) {
   EXPECT_EQ(numbers[0].position, QPoint(120, 0));
 }
 
-TEST_F(SpriteWindowTest, TheCodeBoxIsReadOnRequest) {
+TEST_F(PuzzleWindowTest, TheCodeBoxIsReadOnRequest) {
   Open();
   Child<QPlainTextEdit>(window.get(), "编辑框1")->clear();
   Click("按钮6");
@@ -174,7 +174,7 @@ TEST_F(SpriteWindowTest, TheCodeBoxIsReadOnRequest) {
   EXPECT_EQ(state->PuzzleRobot[2 + 20 * 15], 6);
 }
 
-TEST_F(SpriteWindowTest, MovesShiftThePictureUntilItMeetsTheEdge) {
+TEST_F(PuzzleWindowTest, MovesShiftThePictureUntilItMeetsTheEdge) {
   Open();
   Click("按钮2");  // 8 x 8 against column 0 and row 15
   const ByteSet start = state->PuzzleRobot;
@@ -190,7 +190,7 @@ TEST_F(SpriteWindowTest, MovesShiftThePictureUntilItMeetsTheEdge) {
   EXPECT_EQ(Code().toStdString(), PuzzleCodeText(state->PuzzleRobot, 2));
 }
 
-TEST_F(SpriteWindowTest, TheTileMenuEditsTheBanksAndRedrawsThem) {
+TEST_F(PuzzleWindowTest, TheTileMenuEditsTheBanksAndRedrawsThem) {
   Open();
   QAction* paste = test::MenuAction(window.get(), "机体图块菜单", "粘贴图块");
   EXPECT_FALSE(paste->isEnabled());
@@ -214,7 +214,7 @@ TEST_F(SpriteWindowTest, TheTileMenuEditsTheBanksAndRedrawsThem) {
   EXPECT_EQ(state->TileStore.Bank(10), ByteSet(1024, 0));
 }
 
-TEST_F(SpriteWindowTest, TheRightButtonOnTheBanksOpensTheTileMenu) {
+TEST_F(PuzzleWindowTest, TheRightButtonOnTheBanksOpensTheTileMenu) {
   Open();
   Press(Banks(), Qt::RightButton, {24 * 2 + 3, 3});
   EXPECT_EQ(Slot(), "02");
@@ -223,7 +223,7 @@ TEST_F(SpriteWindowTest, TheRightButtonOnTheBanksOpensTheTileMenu) {
   menu->close();
 }
 
-TEST_F(SpriteWindowTest, OkStoresTheGridTheKindAndTheBanks) {
+TEST_F(PuzzleWindowTest, OkStoresTheGridTheKindAndTheBanks) {
   Open();
   Click("按钮2");
   PickSlot(3);
@@ -242,7 +242,7 @@ TEST_F(SpriteWindowTest, OkStoresTheGridTheKindAndTheBanks) {
   EXPECT_EQ(state->TileStore, edited);
 }
 
-TEST_F(SpriteWindowTest, CancelTheCloseBoxAndEscPutTheTilesBack) {
+TEST_F(PuzzleWindowTest, CancelTheCloseBoxAndEscPutTheTilesBack) {
   const auto before = test::MakeGraphicsState();
   const std::function<void()> leaves[] = {
       [this] { Click("按钮8"); },
@@ -263,16 +263,16 @@ TEST_F(SpriteWindowTest, CancelTheCloseBoxAndEscPutTheTilesBack) {
   }
 }
 
-TEST_F(SpriteWindowTest, TheOpenerTellsWhetherOkStoredThePicture) {
-  EXPECT_FALSE(OpenRobotSpriteWindow(*state, 9, nullptr));
+TEST_F(PuzzleWindowTest, TheOpenerTellsWhetherOkStoredThePicture) {
+  EXPECT_FALSE(OpenRobotPuzzleWindow(*state, 9, nullptr));
   QTimer::singleShot(0, [] {
-    auto* w = qobject_cast<RobotSpriteWindow*>(QApplication::activeModalWidget());
+    auto* w = qobject_cast<RobotPuzzleWindow*>(QApplication::activeModalWidget());
     ASSERT_NE(w, nullptr);
     w->findChild<QPushButton*>(U("按钮2"))->click();
     w->findChild<QPushButton*>(U("按钮7"))->click();
   });
-  EXPECT_TRUE(OpenRobotSpriteWindow(*state, 2, nullptr));
+  EXPECT_TRUE(OpenRobotPuzzleWindow(*state, 2, nullptr));
   EXPECT_EQ(state->Robots[2].PuzzleCode, GridFromCodeText(PuzzlePresetCode(0, 1), 1));
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(U("按钮8"))->click(); });
-  EXPECT_FALSE(OpenRobotSpriteWindow(*state, 2, nullptr));
+  EXPECT_FALSE(OpenRobotPuzzleWindow(*state, 2, nullptr));
 }

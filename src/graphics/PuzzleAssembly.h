@@ -1,5 +1,5 @@
 #pragma once
-// The robot picture as the sprite assembly window (机体拼图) edits it: a
+// The robot picture as the puzzle window (机体拼图) edits it: a
 // 20 x 20 grid of slot numbers of a bank pair, of which the upper-left 16 x 16
 // cells are shown, and its puzzle code as hex text.
 #include <optional>

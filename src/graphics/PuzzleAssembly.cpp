@@ -1,4 +1,4 @@
-#include "graphics/SpriteAssembly.h"
+#include "graphics/PuzzleAssembly.h"
 
 #include <array>
 

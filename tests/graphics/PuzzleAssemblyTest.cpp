@@ -1,4 +1,4 @@
-#include "graphics/SpriteAssembly.h"
+#include "graphics/PuzzleAssembly.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(BankItems, NameTheBankInHexAndDecimalAndItsFileOffset) {
   EXPECT_EQ(ThreeDigitNumber(123), "123");
 }
 
-TEST(SpriteAssembly, SmallKindsUseOneBankAndTheRestTwo) {
+TEST(PuzzleAssembly, SmallKindsUseOneBankAndTheRestTwo) {
   EXPECT_EQ(SlotCount(0), 64);
   EXPECT_EQ(SlotCount(1), 64);
   EXPECT_EQ(SlotCount(2), 128);
@@ -42,7 +42,7 @@ TEST(SpriteAssembly, SmallKindsUseOneBankAndTheRestTwo) {
   EXPECT_TRUE(UsesSecondBank(3));
 }
 
-TEST(SpriteAssembly, TheCodeTextReadsBackAsItsGridForEveryKind) {
+TEST(PuzzleAssembly, TheCodeTextReadsBackAsItsGridForEveryKind) {
   const ByteSet grid = GridWith({{0, 15, 1}, {1, 15, 2}, {2, 15, 3}, {4, 14, 0x40}, {12, 3, 0x7F}});
   for (int kind = 0; kind < 4; ++kind) {
     const std::string text = PuzzleCodeText(grid, kind);
@@ -53,13 +53,13 @@ TEST(SpriteAssembly, TheCodeTextReadsBackAsItsGridForEveryKind) {
   }
 }
 
-TEST(SpriteAssembly, AnEmptyCodeTextIsTheEmptyPicture) {
+TEST(PuzzleAssembly, AnEmptyCodeTextIsTheEmptyPicture) {
   EXPECT_EQ(GridFromCodeText("", 0), ByteSet(400, 0xFF));
   EXPECT_EQ(GridFromCodeText("   ", 3), ByteSet(400, 0xFF));
   EXPECT_EQ(PuzzleCodeText(ByteSet(400, 0xFF), 0), "FF ");
 }
 
-TEST(SpriteAssembly, PresetsAreARunOfTilesFromSlotZero) {
+TEST(PuzzleAssembly, PresetsAreARunOfTilesFromSlotZero) {
   struct Case {
     int preset;
     const char* own;
@@ -89,7 +89,7 @@ TEST(SpriteAssembly, PresetsAreARunOfTilesFromSlotZero) {
   EXPECT_EQ(PuzzlePresetCode(4, 0), "");
 }
 
-TEST(SpriteAssembly, AMoveChangesOnlyTheLeadingMoveOfTheCode) {
+TEST(PuzzleAssembly, AMoveChangesOnlyTheLeadingMoveOfTheCode) {
   const ByteSet grid = GridWith({{3, 10, 5}, {4, 10, 6}, {3, 11, 7}});
   for (int kind = 0; kind < 4; ++kind) {
     const ByteSet code = BuildPuzzleCode(grid, kind);
@@ -114,7 +114,7 @@ TEST(SpriteAssembly, AMoveChangesOnlyTheLeadingMoveOfTheCode) {
   }
 }
 
-TEST(SpriteAssembly, AMoveWrapsItsByte) {
+TEST(PuzzleAssembly, AMoveWrapsItsByte) {
   // A tile on the start cell of its side: the code starts F3 00 00, and up gives FF.
   for (const auto& [kind, column] : {std::pair{0, 0}, std::pair{1, 15}}) {
     const ByteSet grid = GridWith({{column, 15, 1}});
@@ -126,7 +126,7 @@ TEST(SpriteAssembly, AMoveWrapsItsByte) {
   }
 }
 
-TEST(SpriteAssembly, AMoveTowardsAnOccupiedEdgeOrOfAnEmptyPictureDoesNothing) {
+TEST(PuzzleAssembly, AMoveTowardsAnOccupiedEdgeOrOfAnEmptyPictureDoesNothing) {
   EXPECT_FALSE(MovedPuzzleCodeText(GridWith({{5, 0, 1}}), 0, PictureMove::Up));
   EXPECT_TRUE(MovedPuzzleCodeText(GridWith({{5, 0, 1}}), 0, PictureMove::Down));
   EXPECT_FALSE(MovedPuzzleCodeText(GridWith({{5, 15, 1}}), 0, PictureMove::Down));
@@ -138,7 +138,7 @@ TEST(SpriteAssembly, AMoveTowardsAnOccupiedEdgeOrOfAnEmptyPictureDoesNothing) {
     EXPECT_FALSE(MovedPuzzleCodeText(ByteSet(400, 0xFF), 0, move));
 }
 
-TEST(SpriteAssembly, PixelsFindSlotsAndCells) {
+TEST(PuzzleAssembly, PixelsFindSlotsAndCells) {
   EXPECT_EQ(BankGridSlotAt(0, 0, 0), 0);
   EXPECT_EQ(BankGridSlotAt(24 * 3 + 5, 24 * 2 + 23, 0), 3 + 16);
   EXPECT_EQ(BankGridSlotAt(24 * 7 + 1, 24 * 7 + 1, 0), 63);
@@ -154,7 +154,7 @@ TEST(SpriteAssembly, PixelsFindSlotsAndCells) {
   EXPECT_EQ(PictureCellAt(10, 384), std::nullopt);
 }
 
-TEST(SpriteAssembly, GuideLinesMarkTheRobotArea) {
+TEST(PuzzleAssembly, GuideLinesMarkTheRobotArea) {
   EXPECT_TRUE(PictureGuideLines(0).horizontal);
   EXPECT_EQ(PictureGuideLines(0).verticalX, 312);
   EXPECT_EQ(PictureGuideLines(1).verticalX, 72);
