@@ -78,7 +78,7 @@ std::pair<std::uint8_t, int> ShownEntry(const ByteSet& slot, std::uint8_t kind) 
 
 QComboBox* AddCombo(QWidget* parent, const char* labelName, const char* caption, const char* name, int y) {
   AddLabel(parent, labelName, caption, {8, y + 2, 88, 20});
-  return AddCombo(parent, name, {96, y, 144, 24});
+  return zarq::AddCombo(parent, name, {96, y, 144, 24});
 }
 
 }  // namespace
