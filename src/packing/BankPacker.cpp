@@ -45,15 +45,25 @@ int RunPacker(const std::function<void()>& body) {
   }
 }
 
+std::size_t EntryPool::BytesHash::operator()(const ByteSet& bytes) const {
+  return std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 std::optional<int> EntryPool::Find(const ByteSet& entry) const {
-  for (const auto& [bytes, pointer] : items_)
-    if (bytes == entry) return pointer;
-  return std::nullopt;
+  const auto found = first_.find(entry);
+  if (found == first_.end()) return std::nullopt;
+  return found->second;
+}
+
+void EntryPool::Add(ByteSet entry, int pointer) {
+  pointers_.push_back(pointer);
+  first_.try_emplace(std::move(entry), pointer);  // an equal earlier entry keeps its place
 }
 
 int EntryPool::Pointer(int position) const {
   if (position < 1 || position > size()) throw IndexError("entry position " + std::to_string(position));
-  return items_[static_cast<std::size_t>(position - 1)].second;
+  return pointers_[static_cast<std::size_t>(position - 1)];
 }
 
 // ---- BankPacker ----

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,14 +75,23 @@ enum class FillEnd {
 class EntryPool {
  public:
   std::optional<int> Find(const ByteSet& entry) const;
-  void Add(ByteSet entry, int pointer) { items_.emplace_back(std::move(entry), pointer); }
-  int size() const { return static_cast<int>(items_.size()); }
+  void Add(ByteSet entry, int pointer);
+  int size() const { return static_cast<int>(pointers_.size()); }
   // Pointer of position `position` (1-based); IndexError outside.
   int Pointer(int position) const;
-  void clear() { items_.clear(); }
+  void clear() {
+    pointers_.clear();
+    first_.clear();
+  }
 
  private:
-  std::vector<std::pair<ByteSet, int>> items_;
+  struct BytesHash {
+    std::size_t operator()(const ByteSet& bytes) const;
+  };
+  std::vector<int> pointers_;
+  // Each distinct entry with the pointer of its first position, so that a
+  // table of thousands of texts is searched without comparing with each.
+  std::unordered_map<ByteSet, int, BytesHash> first_;
 };
 
 // Where a pointer table's address T comes from.
