@@ -13,8 +13,7 @@
 // The CR LF pairs are for display only and carry no game bytes.
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <unordered_map>
+#include <initializer_list>
 #include <vector>
 
 #include "core/CharCodeMap.h"
@@ -66,14 +65,19 @@ using DecodedText = TextSource;
 // Valid while the code map is unchanged.
 class CodeTextCache {
  public:
-  explicit CodeTextCache(const CharCodeMap& fontTable) : fontTable_(fontTable) {}
+  explicit CodeTextCache(const CharCodeMap& fontTable);
   const GbkText& Text(std::uint8_t code);
+  // `lead` is a two-byte lead (IsTwoByteLead).
   const GbkText& Text(std::uint8_t lead, std::uint8_t second);
 
  private:
+  const GbkText& Cached(std::size_t slot, std::initializer_list<std::uint8_t> code);
+
   const CharCodeMap& fontTable_;
-  std::array<std::optional<GbkText>, 256> oneByte_;
-  std::unordered_map<int, GbkText> twoByte_;
+  // Slot of each code in `texts_`, -1 until asked: the 256 one-byte codes,
+  // then the 12 x 256 two-byte ones.
+  std::vector<std::int16_t> slots_;
+  std::vector<GbkText> texts_;
 };
 
 // Reads one text of `kind` from `address` of `bank` to its FF or the bank's
