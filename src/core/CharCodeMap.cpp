@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "core/Bmp.h"
 #include "core/HexText.h"
+#include "core/WholeFile.h"
 #include "platform/Platform.h"
 
 namespace zarq {
@@ -67,9 +66,14 @@ ByteSet RowStartCode(ByteSet code) {
   return code;
 }
 
-void ReportFontMap(const std::string& path, bool unreadable) {
-  const std::string what = unreadable ? "无法读取字库文件：" : "字库文件中没有可用的文字：";
-  platform::Current().MessageBox(what + "\r\n" + path + "\r\n字库中的文字将全部显示为“_”。", "字库",
+// FontMap.ini holds a line of some 40 bytes for each character GBK knows.
+constexpr std::size_t kMaxFontMapFileSize = std::size_t{8} << 20;
+
+// `failure` is why the file could not be read, empty when it was read but bound nothing.
+void ReportFontMap(const std::string& path, const std::string& failure) {
+  const std::string what = failure.empty() ? "字库文件中没有可用的文字：" : "无法读取字库文件：";
+  const std::string why = failure.empty() ? "" : "\r\n原因：" + failure;
+  platform::Current().MessageBox(what + "\r\n" + path + why + "\r\n字库中的文字将全部显示为“_”。", "字库",
                                  platform::Buttons::Ok, platform::Icon::Warning);
 }
 
@@ -80,9 +84,12 @@ void CharCodeMap::Load(const std::string& configDir, MemoryFile& romFile) {
   for (HashTable* map : {&charToGlyph_, &glyphToChar_, &codeToChar_, &charToCode_, &codeToGlyphPos_})
     map->Create(0, 0);
 
-  const std::string path = (std::filesystem::path(configDir) / "FontMap.ini").string();
-  const int lines = ReadFontMap(path);
-  if (lines <= 0) ReportFontMap(path, lines < 0);
+  const std::filesystem::path fontMap = std::filesystem::path(configDir) / "FontMap.ini";
+  const WholeFileRead file = ReadWholeFile(fontMap, kMaxFontMapFileSize);
+  if (!file.bytes)
+    ReportFontMap(fontMap.string(), file.reason);
+  else if (BindFontMap(std::string(file.bytes->begin(), file.bytes->end())) == 0)
+    ReportFontMap(fontMap.string(), {});
 
   ReadRegion(romFile, kRegion1Offset, 0xC9);
   ReadRegion(romFile, kRegion2Offset, 0xD9);
@@ -90,11 +97,7 @@ void CharCodeMap::Load(const std::string& configDir, MemoryFile& romFile) {
     for (const GbkText& character : fixed.characters) Bind(fixed.code, character);
 }
 
-int CharCodeMap::ReadFontMap(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return -1;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return -1;
+int CharCodeMap::BindFontMap(std::string text) {
   text.resize(std::min(text.size(), text.find('\0')));
 
   int bound = 0;

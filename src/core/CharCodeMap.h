@@ -23,7 +23,8 @@ class CharCodeMap {
 
   // Empties the maps, then reads FontMap.ini from `configDir` (a file-system
   // path) and the font regions of `romFile`, and binds the fixed codes. A
-  // missing FontMap.ini, or one without a usable line, is reported once.
+  // FontMap.ini that cannot be read (missing, no regular file, too large), or
+  // one without a usable line, is reported once.
   // Moves the position of `romFile`.
   void Load(const std::string& configDir, MemoryFile& romFile);
   // The character bound to the code, or "_".
@@ -63,8 +64,8 @@ class CharCodeMap {
   const HashTable& CodeToGlyphPos() const { return codeToGlyphPos_; }
 
  private:
-  // Returns the number of lines bound, or -1 when the file cannot be read.
-  int ReadFontMap(const std::string& path);
+  // Binds the lines of FontMap.ini's text; returns the number of lines bound.
+  int BindFontMap(std::string text);
   void ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8_t firstLead);
   void Bind(const ByteSet& code, const GbkText& character);
   std::optional<ByteSet> LastRegionCode(const GbkText& character) const;

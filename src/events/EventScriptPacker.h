@@ -22,6 +22,6 @@ std::string EventCategorySaveName(int category);
 
 // 1 when banks 13 and 14 were both replaced; 0 after the overflow message,
 // with both banks as they were.
-int SaveStageEvents16(AppState& state);
+[[nodiscard]] int SaveStageEvents16(AppState& state);
 
 }  // namespace zarq

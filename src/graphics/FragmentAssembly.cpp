@@ -59,6 +59,8 @@ ByteSet PlaceFragmentTile(const ByteSet& code, int row, int listed, int x, int y
   e.x = static_cast<std::uint8_t>((x - 15) / 3);
   e.y = static_cast<std::uint8_t>((y - 15) / 3);
   e.tile = static_cast<std::uint8_t>(tile);
+  // X, Y and tile all 0 would end the list there; one pixel lower keeps every later entry.
+  if (e.x == 0 && e.y == 0 && e.tile == 0) e.y = 1;
   return FragmentCodeOf(entries);
 }
 

@@ -42,7 +42,8 @@ GbkText FlipText(int flip);
 
 // A left click on the picture at pixel (x, y) with list row `row` selected of
 // the `listed` entries (row == listed is the row "添加图块", which adds an
-// entry): the entry takes the position and `tile`, and keeps its flip.
+// entry): the entry takes the position and `tile`, and keeps its flip. A
+// place that would make X, Y and tile all 0 (the end of the list) takes Y 1.
 ByteSet PlaceFragmentTile(const ByteSet& code, int row, int listed, int x, int y, int tile);
 // A right click: the flip of entry `row` goes 0, 1, 2, 3 and back to 0.
 ByteSet TurnFragmentTile(const ByteSet& code, int row);

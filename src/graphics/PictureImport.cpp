@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/AppState.h"
 #include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/WholeFile.h"
 #include "packing/PuzzleEncoder.h"
 #include "rom/PuzzleCode.h"
 
@@ -19,6 +18,8 @@ using platform::Icon;
 
 constexpr int kTile = TileBank::kTileSize;
 constexpr int kMaxSideTiles = 16;
+// Far more than any picture the uploads take; a larger file is not read at all.
+constexpr std::size_t kMaxBmpFileSize = std::size_t{32} << 20;
 
 UploadMessage Hint(const char* text) { return {text, "提示", Icon::None}; }
 UploadMessage TooManyRobotTiles() { return {"上传机体的图块数量大于图库图块最大数量", "错误", Icon::Error}; }
@@ -51,14 +52,9 @@ std::optional<Bitmap> ReadUpload(const std::string& path) {
 }  // namespace
 
 std::optional<Bitmap> ReadBmpFile(const std::string& path) {
-  const std::filesystem::path file(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  const ByteSet bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  BmpReadResult read = DecodeBmp(bytes);
+  const WholeFileRead file = ReadWholeFile(std::filesystem::u8path(path), kMaxBmpFileSize);
+  if (!file.bytes) return std::nullopt;
+  BmpReadResult read = DecodeBmp(*file.bytes);
   if (!read) return std::nullopt;
   return std::move(*read.picture);
 }

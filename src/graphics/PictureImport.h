@@ -28,7 +28,7 @@ struct UploadMessage {
 };
 
 // The picture of a BMP file at `path` (UTF-8); nothing when the file cannot
-// be read or is no readable BMP.
+// be read (it is missing, no regular file or over 32 MiB) or is no readable BMP.
 std::optional<Bitmap> ReadBmpFile(const std::string& path);
 
 // Robot pictures and fragments: sides multiples of 8 and at most 128 pixels.

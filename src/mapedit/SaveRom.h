@@ -2,9 +2,7 @@
 // 保存: packs the tables that only saving packs, writes the whole image over
 // the opened file and writes the editable name lists back.
 #include <cstddef>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,14 +38,6 @@ std::vector<SavePacker> DefaultSavePackers();
 // of `RomFile` and the fixed byte at 0x38FC4; then the bytes `current` has
 // beyond 0x80010.
 ByteSet BuildSavedImage(const AppState& state, const ByteSet& current);
-
-// Replaces the contents of the existing regular file `path` (a symbolic link
-// is followed): the bytes go to a temporary file in the same folder, which is
-// flushed to disk and renamed over the file, so an interrupted write leaves
-// the old file whole. The file keeps its permissions and, where allowed, its
-// owner. A file without write permission is refused. The reason (UTF-8) when
-// it failed, the file then unchanged.
-std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path, const ByteSet& bytes);
 
 struct SaveRomResult {
   bool imageWritten = false;

@@ -34,6 +34,6 @@ inline constexpr int kAttributeTablesLowest = 0x964F;
 // Experience, then writes SpiritCosts into bank 14. 1 when both banks were
 // replaced; 0 after the message of the first block that did not fit, with
 // both banks as they were.
-int SaveAttributeTables(AppState& s);
+[[nodiscard]] int SaveAttributeTables(AppState& s);
 
 }  // namespace zarq

@@ -56,7 +56,7 @@ struct PackRefused {
 
 // Runs a packer's body. 1 when the body ran to its end; 0 when it was refused,
 // after the message was shown in a box titled "错误" with the warning icon.
-int RunPacker(const std::function<void()>& body);
+[[nodiscard]] int RunPacker(const std::function<void()>& body);
 
 // An operand of the game's code that receives a table address plus `offset`.
 struct Patch {

@@ -28,12 +28,12 @@ struct AppState;
 
 // Each returns 1 when its bank was replaced, 0 when it was refused with a
 // message (the bank keeps every byte it had).
-int SaveDialogues00To03(AppState& state);
-int SaveDialogues04To07(AppState& state);
-int SaveStorySegment08(AppState& state);
-int SaveStorySegment09(AppState& state);
-int SaveStorySegment0A(AppState& state);
-int SaveStory0BAndSystem0F(AppState& state);
+[[nodiscard]] int SaveDialogues00To03(AppState& state);
+[[nodiscard]] int SaveDialogues04To07(AppState& state);
+[[nodiscard]] int SaveStorySegment08(AppState& state);
+[[nodiscard]] int SaveStorySegment09(AppState& state);
+[[nodiscard]] int SaveStorySegment0A(AppState& state);
+[[nodiscard]] int SaveStory0BAndSystem0F(AppState& state);
 
 // The variants of a battle entry's text: cut at every "++" that begins on a
 // character boundary; empty pieces before and between separators count, the

@@ -24,6 +24,6 @@ ByteSet VictoryTextEntry(const CharCodeMap& fontTable, const GbkText& text, cons
 // VictoryTexts; a text still as loaded is written as the bytes it was read
 // from. 1 when the bank was replaced; 0 after the message of the first block
 // that did not fit, with the bank as it was.
-int SaveNameAndTextTables(AppState& s);
+[[nodiscard]] int SaveNameAndTextTables(AppState& s);
 
 }  // namespace zarq

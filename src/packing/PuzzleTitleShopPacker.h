@@ -23,6 +23,6 @@ ByteSet TransformDialogueData(const Array1<PersonRecord>& persons);
 
 // 1 when all four banks were replaced; 0 after the overflow message. The
 // banks replaced before the failing one keep their new contents.
-int SavePuzzleTitlesShops(AppState& state);
+[[nodiscard]] int SavePuzzleTitlesShops(AppState& state);
 
 }  // namespace zarq

@@ -10,17 +10,19 @@
 
 namespace zarq {
 
-void SaveAll(AppState& state) {
+bool RunEachPacker(AppState& state, std::initializer_list<Packer> packers) {
+  bool packed = true;
+  for (const Packer packer : packers) packed = packer(state) == 1 && packed;
+  return packed;
+}
+
+bool SaveAll(AppState& state) {
   WarnUnknownCharacters(state);
   // The first packer writes Growth, so it is rebuilt before any runs.
   for (int i = 1; i <= state.GrowthTexts.size() && i <= state.Growth.size(); ++i)
     state.Growth[i] = HexTextToBytes(state.GrowthTexts[i]);
-  SaveAttributeTables(state);
-  SaveNameAndTextTables(state);
-  SavePuzzleTitlesShops(state);
-  SaveDialogues00To03(state);
-  SaveDialogues04To07(state);
-  SaveStory0BAndSystem0F(state);
+  return RunEachPacker(state, {SaveAttributeTables, SaveNameAndTextTables, SavePuzzleTitlesShops, SaveDialogues00To03,
+                               SaveDialogues04To07, SaveStory0BAndSystem0F});
 }
 
 }  // namespace zarq

@@ -20,6 +20,6 @@ ByteSet StageUnitEntry(const StageRecord& stage);
 
 // Packs `Stages` and `TileSetPictures` into bank 1. 1 when the bank was
 // replaced; 0 after the overflow message, with bank 1 as it was.
-int SaveStageMaps(AppState& state);
+[[nodiscard]] int SaveStageMaps(AppState& state);
 
 }  // namespace zarq

@@ -1,12 +1,10 @@
 #include "rom/LoadRom.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <system_error>
 
 #include "core/AppState.h"
+#include "core/WholeFile.h"
 #include "rom/Mapper.h"
 #include "rom/Persons.h"
 #include "rom/Robots.h"
@@ -105,13 +103,9 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::string& configD
 LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::string& configDir) {
   const std::u8string u8 = romPath.u8string();
   const std::string path(u8.begin(), u8.end());
-  std::error_code ec;
-  if (std::filesystem::is_directory(romPath, ec)) return Refused(kRefusalUnreadable + path);
-  std::ifstream in(romPath, std::ios::binary);
-  if (!in) return Refused(kRefusalUnreadable + path);
-  ByteSet bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Refused(kRefusalUnreadable + path);
-  return LoadRom(state, std::move(bytes), configDir, path);
+  WholeFileRead file = ReadWholeFile(romPath, kMaxRomFileSize);
+  if (!file.bytes) return Refused(kRefusalUnreadable + path + kRefusalReason + file.reason);
+  return LoadRom(state, std::move(*file.bytes), configDir, path);
 }
 
 }  // namespace zarq

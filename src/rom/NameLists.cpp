@@ -1,12 +1,10 @@
 #include "rom/NameLists.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "core/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "core/WholeFile.h"
+#include "platform/Platform.h"
 
 namespace zarq {
 namespace {
@@ -42,33 +40,24 @@ Array1<GbkText> SplitConfigNameList(const std::string& content) {
 }
 
 Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {};
-  return SplitConfigNameList(content);
+  const WholeFileRead read = ReadWholeFile(file, kMaxNameListFileSize);
+  if (read.bytes) return SplitConfigNameList(std::string(read.bytes->begin(), read.bytes->end()));
+  if (!read.Missing()) {
+    const std::u8string path = file.u8string();
+    platform::Current().MessageBox("无法读取名称列表文件：" + std::string(path.begin(), path.end()) + "\r\n原因：" +
+                                       read.reason + "\r\n该列表保留原有的名称。",
+                                   "错误", platform::Buttons::Ok, platform::Icon::Warning);
+  }
+  return {};
 }
 
 bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names) {
-  std::string content;
-  for (const GbkText& name : names) content += name + "\r\n";
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
+  ByteSet content;
+  for (const GbkText& name : names) {
+    content.insert(content.end(), name.begin(), name.end());
+    content.insert(content.end(), {'\r', '\n'});
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (!ec) return true;
-  std::filesystem::remove(temp, ec);
-  return false;
+  return !ReplaceFileContents(file, content, MissingFile::Create);
 }
 
 void ApplyNameListLines(Array1<GbkText>& list, const Array1<GbkText>& lines) {

@@ -1,5 +1,6 @@
 #pragma once
 // The name lists of the configuration folder: GBK text, one name per CR LF line.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,10 +25,13 @@ constexpr int kMusicNameCount = 108;
 // The lines of a name list's text, up to its first NUL: split at every CR LF
 // (never inside a two-byte character); a final CR LF adds no empty line.
 Array1<GbkText> SplitConfigNameList(const std::string& content);
-// A missing or unreadable file has no lines.
+// A name list is a few kilobytes; no larger file is read.
+constexpr std::size_t kMaxNameListFileSize = std::size_t{1} << 20;
+// A missing file has no lines; a file that cannot be read (a folder, a FIFO,
+// too large) has none either and is reported by name.
 Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file);
-// Every name followed by CR LF. Written to a temporary file first, so a failed
-// write keeps the old file; false then.
+// Every name followed by CR LF, as the file's whole new contents (created when
+// missing). A failed write keeps the old file; false then.
 bool WriteConfigNameList(const std::filesystem::path& file, const Array1<GbkText>& names);
 
 // Element i := line i while both exist; the rest of the list keeps its names.

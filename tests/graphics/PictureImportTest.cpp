@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "NonRegularFiles.h"
 #include "ScriptedPlatform.h"
 #include "TestGraphicsState.h"
 #include "core/Bmp.h"
@@ -222,6 +223,9 @@ TEST_F(ImportFileTest, ARefusedPictureChangesNothing) {
   };
   test::WriteBytes(dir / "broken.bmp", {'B', 'M', 1, 2, 3});
   cases.push_back({(dir / "broken.bmp").string(), {.kind = 0}, cases[2].message});
+  // Not read at all, so nothing waits for a FIFO's writer or fills memory from /dev/zero.
+  for (const test::NonRegularFile& f : test::MakeNonRegularFiles(dir.Path(), "special", (std::size_t{32} << 20) + 1))
+    cases.push_back({f.path.string(), {.kind = 0}, cases[2].message});
   for (const Case& c : cases) {
     s.ui.messages.clear();
     EXPECT_FALSE(ImportRobotPictureFile(*state, 1, c.controls, false, c.path)) << c.path;

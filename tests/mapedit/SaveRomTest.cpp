@@ -6,17 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include "NonRegularFiles.h"
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
 #include "core/AppState.h"
 #include "core/GbkCodec.h"
+#include "core/WholeFile.h"
 #include "rom/LoadRom.h"
 #include "rom/Mapper.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
 #include "rom/NameLists.h"
+#include "rom/RomImage.h"
 
 using namespace zarq;
 namespace fs = std::filesystem;
@@ -288,6 +291,40 @@ TEST_F(SaveRomFixture, MissingFileIsReportedAndNotCreated) {
   EXPECT_FALSE(fs::exists(rom));
   ASSERT_EQ(ui.ui.messages.size(), 1u);
   EXPECT_NE(ui.ui.messages[0].text.find(state->RomPath), std::string::npos);
+}
+
+// A path that became a FIFO, a link to /dev/zero, a folder or a huge file is
+// reported at once; nothing is written there and the edits stay for a later save.
+TEST_F(SaveRomFixture, APathThatIsNoLongerARegularImageFileIsReportedAndLeftAlone) {
+  const test::TestImage img = SaveTestImage();
+  Open(img.Bytes());
+  state->RomBanks[3].Set(0x8000, 0x11);
+  const AppState edited = *state;
+  for (const test::NonRegularFile& f : test::MakeNonRegularFiles(dir.Path(), "other", kMaxRomFileSize + 1)) {
+    ui.ui.messages.clear();
+    fs::remove_all(rom);
+    fs::rename(f.path, rom);
+    const SaveRomResult result = Save();
+    EXPECT_FALSE(result.imageWritten) << f.what;
+    EXPECT_TRUE(result.nameListsWritten) << f.what;
+    ASSERT_EQ(ui.ui.messages.size(), 1u) << f.what;
+    const std::string& text = ui.ui.messages[0].text;
+    EXPECT_EQ(text.rfind("无法保存文件：" + state->RomPath + "\r\n原因：", 0), 0u) << text;
+    EXPECT_NE(text.find(f.what == "larger file" ? "文件大于 32 MiB" : "不是普通文件"), std::string::npos) << text;
+    EXPECT_EQ(ui.ui.messages[0].title, "错误");
+    ExpectSameTables(*state, edited);
+  }
+  EXPECT_EQ(fs::status(rom).type(), fs::file_type::regular);
+  EXPECT_EQ(fs::file_size(rom), kMaxRomFileSize + 1);  // the large file, untouched
+  EXPECT_EQ(FolderEntries(dir.Path()), (std::vector<std::string>{"game.nes", "默认配置文件"}));
+
+  // With the image back in place the same edits are saved.
+  fs::remove(rom);
+  test::WriteBytes(rom, img.Bytes());
+  ui.ui.messages.clear();
+  ASSERT_TRUE(Save().imageWritten);
+  EXPECT_TRUE(ui.ui.messages.empty());
+  EXPECT_EQ(Saved()[test::TestImage::FileOffset(3, 0x8000)], 0x11);
 }
 
 TEST_F(SaveRomFixture, SavedFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {

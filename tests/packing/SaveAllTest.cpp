@@ -35,7 +35,7 @@ TEST(SaveAll, GrowthComesBackFromItsTextsBeforeThePackersRun) {
   ASSERT_GE(state->Growth.size(), 3);
   state->GrowthTexts[1] = "0F1A";
   state->GrowthTexts[2] = "A";  // an odd last digit is dropped
-  SaveAll(*state);
+  EXPECT_TRUE(SaveAll(*state));
   EXPECT_EQ(state->Growth[1], (ByteSet{0x0F, 0x1A}));
   EXPECT_TRUE(state->Growth[2].empty());
   EXPECT_TRUE(s.ui.messages.empty());
@@ -52,13 +52,13 @@ TEST(SaveAll, RunsEveryPackerOfTheDatabaseInItsOrder) {
     st->Items[4].Price = 321;
     st->SpiritCosts[0] = 77;
   }
-  SaveAll(*state);
-  SaveAttributeTables(*expected);
-  SaveNameAndTextTables(*expected);
-  SavePuzzleTitlesShops(*expected);
-  SaveDialogues00To03(*expected);
-  SaveDialogues04To07(*expected);
-  SaveStory0BAndSystem0F(*expected);
+  EXPECT_TRUE(SaveAll(*state));
+  EXPECT_EQ(SaveAttributeTables(*expected), 1);
+  EXPECT_EQ(SaveNameAndTextTables(*expected), 1);
+  EXPECT_EQ(SavePuzzleTitlesShops(*expected), 1);
+  EXPECT_EQ(SaveDialogues00To03(*expected), 1);
+  EXPECT_EQ(SaveDialogues04To07(*expected), 1);
+  EXPECT_EQ(SaveStory0BAndSystem0F(*expected), 1);
   EXPECT_TRUE(s.ui.messages.empty());
   EXPECT_EQ(state->RomBanks, expected->RomBanks);
   // The edits reached the banks: opening them again reads them back.
@@ -81,7 +81,7 @@ TEST(SaveAll, EveryPackerThatOverflowsShowsItsMessageAndTheOthersStillRun) {
   state->DialogueStore.BattleDialogues[3].append(huge);         // bank 7
   state->DialogueStore.SystemDialogues.append(huge);            // bank 11
   const Array1<RomBank> before = state->RomBanks;
-  SaveAll(*state);
+  EXPECT_FALSE(SaveAll(*state));
 
   const char* heads[] = {"保存成长属性", "保存机体名称", "保存道具说明文字", "保存战斗对话00", "保存战斗对话04",
                          "保存系统对话0F"};
@@ -104,8 +104,8 @@ TEST(SaveAll, APackerRefusedInItsLastBankLeavesTheEarlierBanksPacked) {
   auto expected = OpenedState(image);
   for (AppState* st : {state.get(), expected.get()}) st->Robots[5].PuzzleCode.assign(400, 0xFF);
   state->Items[1].Description = std::string(40000, 'A');
-  SaveAll(*state);
-  SavePuzzleTitlesShops(*expected);
+  EXPECT_FALSE(SaveAll(*state));
+  EXPECT_EQ(SavePuzzleTitlesShops(*expected), 1);
   ASSERT_EQ(s.ui.messages.size(), 1u);
   for (int bank : {4, 12, 15}) EXPECT_EQ(state->RomBanks[bank], expected->RomBanks[bank]) << bank;
   EXPECT_NE(state->RomBanks[12], test::LoadImageState(image)->RomBanks[12]);
@@ -116,6 +116,6 @@ TEST(SaveAll, WithoutGrowthTextsTheGrowthTablesStayAsTheyAre) {
   auto state = test::LoadImageState(test::MakeDatabaseImage());
   const Array1<ByteSet> growth = state->Growth;
   state->GrowthTexts.clear();
-  SaveAll(*state);
+  EXPECT_TRUE(SaveAll(*state));
   EXPECT_EQ(state->Growth, growth);
 }

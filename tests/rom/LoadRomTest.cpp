@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "NonRegularFiles.h"
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
@@ -78,6 +81,38 @@ TEST_F(LoadRomFixture, NameListsAreReadFromTheConfigurationFolder) {
   EXPECT_EQ(state->MusicNames[45], test::TestConfigName("乐曲", 1));
 }
 
+// A configuration file that is no regular file is reported by name and read
+// as missing; the image still opens.
+TEST_F(LoadRomFixture, ConfigurationFilesThatAreNoRegularFilesAreReportedAndTheLoadGoesOn) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::u8path(config);
+  test::ReplaceByFifo(folder / fs::u8path("关卡标题.ini"));
+  test::ReplaceByLinkToZero(folder / fs::u8path("音乐.ini"));
+  test::ReplaceByFifo(folder / "FontMap.ini");
+  fs::resize_file(folder / fs::u8path("地图事件名称.ini"), (std::size_t{1} << 20) + 1);
+  const LoadRomResult r = Load(test::MakeStageImage(2).Bytes());
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(state->StageTitles[5], "");
+  EXPECT_EQ(state->MusicNames[45], Gbk("音乐C0"));
+  EXPECT_EQ(state->MapEventNames[1], "");
+  EXPECT_EQ(state->EnemyActionNames[256], test::TestConfigName("敌方行动", 256));
+
+  struct Expected {
+    const char* file;
+    const char* reason;
+  } expected[] = {{"FontMap.ini", "不是普通文件，而是管道"}, {"音乐.ini", "不是普通文件，而是设备"},
+                  {"关卡标题.ini", "不是普通文件，而是管道"}, {"地图事件名称.ini", "文件大于 1 MiB"}};
+  std::vector<std::string> texts;
+  for (const test::RecordedMessage& m : ui.ui.messages) texts.push_back(m.text);
+  ASSERT_EQ(texts.size(), std::size(expected)) << ::testing::PrintToString(texts);
+  for (const Expected& e : expected) {
+    const std::string path = (folder / fs::u8path(e.file)).string();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.find(path) != std::string::npos && t.find(std::string("原因：") + e.reason) != std::string::npos;
+    })) << e.file;
+  }
+}
+
 TEST_F(LoadRomFixture, AnyOtherHeaderIsAccepted) {
   for (std::uint8_t banks : {0x00, 0x10, 0x08, 0x40, 0xFF}) {
     test::TestImage img = test::MakeStageImage(3);
@@ -117,15 +152,20 @@ TEST_F(LoadRomFixture, RefusalsLeaveThePreviousImageAsItWas) {
   EXPECT_TRUE(ui.ui.messages.empty());  // the caller shows the refusal
 }
 
-TEST_F(LoadRomFixture, AFileThatCannotBeReadIsRefused) {
+TEST_F(LoadRomFixture, AFileThatCannotBeReadIsRefusedWithItsReason) {
   ASSERT_TRUE(Load(test::MakeStageImage(1).Bytes()).ok);
   const AppState before = *state;
-  for (const std::filesystem::path& p : {dir / "missing.nes", dir.Path()}) {
-    const LoadRomResult r = LoadRom(*state, p, config);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, kRefusalUnreadable + p.string());
+  std::vector<test::NonRegularFile> files = test::MakeNonRegularFiles(dir.Path(), "game", kMaxRomFileSize + 1);
+  files.push_back({"missing", dir / "missing.nes"});
+  files.push_back({"the folder itself", dir.Path()});
+  for (const test::NonRegularFile& f : files) {
+    const LoadRomResult r = LoadRom(*state, f.path, config);
+    EXPECT_FALSE(r.ok) << f.what;
+    EXPECT_EQ(r.message.rfind(kRefusalUnreadable + f.path.string() + "\r\n原因：", 0), 0u) << r.message;
+    EXPECT_EQ(r.title, "信息：");
     ExpectSameTables(*state, before);
   }
+  EXPECT_TRUE(ui.ui.messages.empty());  // the caller shows the refusal
 }
 
 TEST_F(LoadRomFixture, LoadsFromAFile) {

@@ -1,7 +1,13 @@
 #include "rom/NameLists.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "NonRegularFiles.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
 #include "core/AppState.h"
@@ -89,16 +95,34 @@ TEST(ConfigNameList, AFailedWriteKeepsTheOldFile) {
   test::TempDir dir;
   const auto file = dir / "names.ini";
   test::WriteText(file, "keep\r\n");
-  std::filesystem::create_directory(dir / "names.ini.tmp");  // the temporary file cannot be made
-  EXPECT_FALSE(WriteConfigNameList(file, Array1<GbkText>(32)));
+  // Files may not grow past 4 KB: the write of the new list fails half way.
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 0x1000;
+  auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteConfigNameList(file, Array1<GbkText>(32, std::string(200, 'n')));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
   const ByteSet bytes = test::ReadBytes(file);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep\r\n");
 
-  // A folder in the list's place cannot be replaced; no temporary file is left behind.
+  // A folder, a FIFO or a link to a device in the list's place is no file to
+  // replace; nothing waits for a reader and nothing is left behind.
   std::filesystem::create_directory(dir / "folder.ini");
-  EXPECT_FALSE(WriteConfigNameList(dir / "folder.ini", Array1<GbkText>(32)));
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.ini"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "folder.ini.tmp"));
+  test::ReplaceByFifo(dir / "fifo.ini");
+  test::ReplaceByLinkToZero(dir / "zero.ini");
+  for (const char* name : {"folder.ini", "fifo.ini", "zero.ini"}) {
+    const auto type = std::filesystem::symlink_status(dir / name).type();
+    EXPECT_FALSE(WriteConfigNameList(dir / name, Array1<GbkText>(32))) << name;
+    EXPECT_EQ(std::filesystem::symlink_status(dir / name).type(), type) << name;
+  }
+  std::vector<std::string> entries;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) entries.push_back(e.path().filename().string());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"fifo.ini", "folder.ini", "names.ini", "zero.ini"}));
 }
 
 TEST(MusicNames, CodesC0ToD3TakeTheLinesOfTheFile) {

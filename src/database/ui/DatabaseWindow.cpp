@@ -214,12 +214,17 @@ void DatabaseWindow::ReturnToMainWindow() {
 }
 
 void DatabaseWindow::DatabaseOk() {
-  SaveAll(state_);
+  banksBeforePacking_.BeforeTry(state_.RomBanks);
+  // A refused bank has shown its message; every edit stays in its box and
+  // table, to be shortened and packed by another 确定.
+  if (!SaveAll(state_)) return;
+  banksBeforePacking_.Forget();
   ReturnToMainWindow();
 }
 
 void DatabaseWindow::DatabaseCancel() {
   RestoreDatabaseBackups(state_);
+  banksBeforePacking_.Restore(state_.RomBanks);
   ReturnToMainWindow();
 }
 

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "core/AppState.h"
+#include "packing/BanksBeforePacking.h"
 
 class QAction;
 class QCheckBox;
@@ -55,9 +56,11 @@ class DatabaseWindow : public QWidget {
   void OpenDatabaseMenu();
   // Takes the backups, refills every list and every page.
   void FillDatabaseWindow();
-  // 确定: packs the tables, then returns to the main window.
+  // 确定: packs the tables, then returns to the main window; when a packer
+  // refused its bank the window stays open with every edit.
   void DatabaseOk();
-  // 取消: puts the backed-up tables back, then returns to the main window.
+  // 取消: puts the backed-up tables back, and the banks a refused 确定 had
+  // already rewritten, then returns to the main window.
   void DatabaseCancel();
 
   // Robot page.
@@ -181,6 +184,7 @@ class DatabaseWindow : public QWidget {
   AppState& state_;
   QWidget* main_ = nullptr;
   int pageTop_ = 0;
+  BanksBeforePacking banksBeforePacking_;
 
   QTabWidget* tab_ = nullptr;
   std::array<QWidget*, 6> pages_{};

@@ -134,6 +134,8 @@ void DatabaseWindow::FragmentAddressChanged(int index) {
   if (!r || index < 0) return;
   if (!IsFragmentBank(index)) {
     platform::Current().MessageBox("请选择双数图库！", "信息：");
+    // The combo shows the bank the record keeps.
+    SelectIndexQuietly(fragmentAddress_, r->Picture.FragmentAddress);
     return;
   }
   r->Picture.FragmentAddress = static_cast<std::uint8_t>(index);

@@ -25,6 +25,7 @@
 #include "graphics/ui/TitlePuzzleWindow.h"
 #include "packing/DialoguePackers.h"
 #include "packing/NameTextPacker.h"
+#include "packing/SaveAll.h"
 #include "platform/Platform.h"
 #include "text/DialogueReader.h"
 #include "text/ui/BoxText.h"
@@ -554,22 +555,27 @@ void EventEditorWindow::PageChanged(int page) {
 // 确定 and 取消
 
 void EventEditorWindow::EventEditorOk() {
-  // Each step reports its own overflow; a failed one does not stop the next.
   WarnUnknownCharacters(state_);
-  SaveStageEvents16(state_);
-  SaveDialogues00To03(state_);
-  SaveDialogues04To07(state_);
-  SaveStorySegment08(state_);
-  SaveStorySegment09(state_);
-  SaveStorySegment0A(state_);
-  SaveStory0BAndSystem0F(state_);
-  SaveNameAndTextTables(state_);
+  banksBeforePacking_.BeforeTry(state_.RomBanks);
+  // Each step reports its own overflow; a failed one does not stop the next.
+  // After a refusal the window stays open with every edit, added stages
+  // included, to be shortened and packed by another 确定.
+  if (!RunEachPacker(state_, {SaveStageEvents16, SaveDialogues00To03, SaveDialogues04To07, SaveStorySegment08,
+                              SaveStorySegment09, SaveStorySegment0A, SaveStory0BAndSystem0F, SaveNameAndTextTables}))
+    return;
+  banksBeforePacking_.Forget();
   accept();
 }
 
 void EventEditorWindow::CancelClicked() {
   RestoreEventEditorBackups(state_);
   reject();
+}
+
+void EventEditorWindow::reject() {
+  // 取消 and every other way of closing: the image gets nothing of a refused 确定.
+  banksBeforePacking_.Restore(state_.RomBanks);
+  QDialog::reject();
 }
 
 bool OpenEventEditorMenu(AppState& state, QWidget* parent) {

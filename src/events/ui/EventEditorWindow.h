@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "events/EventEditing.h"
+#include "packing/BanksBeforePacking.h"
 
 class QAction;
 class QComboBox;
@@ -18,9 +19,10 @@ namespace zarq {
 
 // 事件编辑: the event lists of every stage and entry, with the stage titles,
 // victory texts, action and map-event names, persuasion records and story
-// texts. It edits the tables in place; 确定 packs them into the banks, 取消
-// puts back the copies taken when it opened, and closing it any other way
-// keeps the edits unpacked.
+// texts. It edits the tables in place; 确定 packs them into the banks (and
+// stays open when a bank did not fit), 取消 puts back the copies taken when
+// it opened, and closing it any other way keeps the edits unpacked. The banks
+// change only by a 确定 that packed everything.
 class EventEditorWindow : public QDialog {
   Q_OBJECT
  public:
@@ -41,6 +43,9 @@ class EventEditorWindow : public QDialog {
   bool ReplaceEventLine(const ByteSet& command);
   // Rewrites the row texts of the category's lists; the selections stay.
   void RedisplayCategory(int category);
+
+  // Every closing but 确定's: puts back the banks a refused 确定 rewrote.
+  void reject() override;
 
  protected:
   // Right button on an event row list: pressing selects the row under the
@@ -122,6 +127,7 @@ class EventEditorWindow : public QDialog {
   void ShowEntryText(QPlainTextEdit* box, const QString& text);
 
   AppState& state_;
+  BanksBeforePacking banksBeforePacking_;
   // Set while the program itself writes a name or text box.
   bool showingEntry_ = false;
   QTabWidget* tab_ = nullptr;

@@ -330,8 +330,10 @@ void FragmentWindow::FragmentWindowOk() {
 
 void FragmentWindow::FragmentWindowCancel() {
   state_.TileStore = state_.FragmentTileStoreBackup;
-  reject();
+  QDialog::reject();
 }
+
+void FragmentWindow::reject() { FragmentWindowCancel(); }
 
 bool OpenFragmentWindow(AppState& state, int robot, QWidget* parent) {
   if (!state.Robots.has(robot)) return false;

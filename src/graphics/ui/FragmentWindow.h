@@ -21,12 +21,15 @@ class ObjectCanvas;
 // 碎片拼图: edits robot `robot`'s fragment picture, single tiles of the bank
 // pair f, f + 1 placed at pixel positions over its picture, and the tiles of
 // that pair in TileStore. TileStore is backed up when the window opens and
-// put back by 取消; 确定 stores the fragment and the kind into the robot, and
-// the fragment bank when it is even, and accepts.
+// put back by 取消, the close box and Esc; 确定 stores the fragment and the
+// kind into the robot, and the fragment bank when it is even, and accepts.
 class FragmentWindow : public QDialog {
   Q_OBJECT
  public:
   FragmentWindow(AppState& state, int robot, QWidget* parent = nullptr);
+
+  // Every way of leaving without 确定 cancels.
+  void reject() override;
 
  protected:
   // The right button on 列表框1 first selects the row under it.

@@ -256,8 +256,10 @@ void RobotSpriteWindow::PuzzleWindowOk() {
 
 void RobotSpriteWindow::PuzzleWindowCancel() {
   state_.TileStore = state_.PuzzleTileStoreBackup;
-  reject();
+  QDialog::reject();
 }
+
+void RobotSpriteWindow::reject() { PuzzleWindowCancel(); }
 
 bool OpenRobotSpriteWindow(AppState& state, int robot, QWidget* parent) {
   if (!state.Robots.has(robot)) return false;

@@ -21,12 +21,15 @@ class ObjectCanvas;
 
 // 机体拼图: lays out robot `robot`'s picture from the tiles of one or two
 // banks and edits those tiles in TileStore. TileStore is backed up when the
-// window opens and put back by 取消; 确定 stores the grid, the kind and the
-// two banks into the robot and accepts. The close box does neither.
+// window opens and put back by 取消, the close box and Esc; 确定 stores the
+// grid, the kind and the two banks into the robot and accepts.
 class RobotSpriteWindow : public QDialog {
   Q_OBJECT
  public:
   RobotSpriteWindow(AppState& state, int robot, QWidget* parent = nullptr);
+
+  // Every way of leaving without 确定 cancels.
+  void reject() override;
 
  private:
   void BuildControls();

@@ -392,10 +392,11 @@ void MainWindow::LoadRom(const std::string& path) {
   loadingNote_->repaint();
 
   LoadRomResult result;
-  if (std::optional<ByteSet> bytes = ReadEditableFile(std::filesystem::u8path(path))) {
-    result = ::zarq::LoadRom(state_, std::move(*bytes), configFolder_, path);
+  WholeFileRead file = ReadEditableFile(std::filesystem::u8path(path));
+  if (file.bytes) {
+    result = ::zarq::LoadRom(state_, std::move(*file.bytes), configFolder_, path);
   } else {
-    result.message = kRefusalNotEditable + path;
+    result.message = kRefusalNotEditable + path + kRefusalReason + file.reason;
     result.title = kRefusalTitle;
   }
   if (!result.ok) {

@@ -115,13 +115,17 @@ TEST_F(PictureControls, PictureAddressCombosStoreTheirBank) {
   EXPECT_TRUE(s.ui.messages.empty());
 }
 
-TEST_F(PictureControls, AnOddFragmentBankIsRefusedButStaysShown) {
+TEST_F(PictureControls, AnOddFragmentBankIsRefusedAndTheComboShowsTheStoredBankAgain) {
   Choose("组合框_碎片地址", 6);
-  Choose("组合框_碎片地址", 7);
-  ASSERT_EQ(s.ui.messages.size(), 1u);
-  EXPECT_EQ(s.ui.messages[0].text, "请选择双数图库！");
-  EXPECT_EQ(Robot().Picture.FragmentAddress, 6);
-  EXPECT_EQ(Combo("组合框_碎片地址")->currentIndex(), 7);
+  for (int odd : {7, 1, 255}) {
+    s.ui.messages.clear();
+    Choose("组合框_碎片地址", odd);
+    ASSERT_EQ(s.ui.messages.size(), 1u) << odd;
+    EXPECT_EQ(s.ui.messages[0].text, "请选择双数图库！");
+    EXPECT_EQ(s.ui.messages[0].title, "信息：");
+    EXPECT_EQ(Robot().Picture.FragmentAddress, 6) << odd;
+    EXPECT_EQ(Combo("组合框_碎片地址")->currentIndex(), 6) << odd;
+  }
 }
 
 TEST_F(PictureControls, PortraitAddressesFollowBankParity) {

@@ -44,7 +44,8 @@ struct EventEditorRoundTrip : ::testing::Test {
     return nullptr;
   }
 
-  // 剧情事件; `work` runs on the open editor, which then gets `button` pressed.
+  // 剧情事件; `work` runs on the open editor, which then gets `button` pressed
+  // (none: `work` closes it).
   void WithEditor(const std::function<void(test::EditorControls&)>& work, const char* button = "按钮1") {
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -57,7 +58,12 @@ struct EventEditorRoundTrip : ::testing::Test {
       }
       work(editor);
       ran = true;
-      editor.Click(button);
+      if (button) editor.Click(button);
+      // A check that failed inside `work` must not leave the test waiting.
+      if (editor.window->isVisible()) {
+        ADD_FAILURE() << "the editor is still open";
+        editor.window->reject();
+      }
     });
     MenuItem("剧情事件")->trigger();
     EXPECT_TRUE(ran);
@@ -161,4 +167,185 @@ TEST_F(EventEditorRoundTrip, CancelLeavesTheImageAndTheTablesAsOpened) {
   EXPECT_EQ(state->EventScripts, scripts);
   EXPECT_EQ(state->Stages.size(), 4);
   EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
+}
+
+// 确定 with a bank that does not fit
+
+namespace {
+
+// 20,000 characters: more than bank 6 holds for story segment 02.
+const QString kLongStory(20000, QChar(0x7532));  // 甲
+const char* const kStoryOverflow = "保存剧情对话02:空间不足!\r\n错误原因:当前剩余空间不足以保存第1条后面数据";
+
+struct RefusedEventOk : EventEditorRoundTrip {
+  const Array1<RomBank> opened = state->RomBanks;
+
+  void ExpectOneRefusal(const char* text) {
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].text, text);
+    EXPECT_EQ(s.ui.messages[0].title, "错误");
+    EXPECT_EQ(s.ui.messages[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(s.ui.messages[0].icon, platform::Icon::Warning);
+  }
+  void ExpectBanksAsOpened() {
+    ASSERT_EQ(state->RomBanks.size(), opened.size());
+    for (int k = 1; k <= opened.size(); ++k) EXPECT_TRUE(state->RomBanks[k] == opened[k]) << "bank " << k;
+  }
+  void WriteLongStory(test::EditorControls& e) {
+    e.Reveal(e.Box("编辑框_剧情"));
+    e.Box("编辑框_剧情")->setPlainText(kLongStory);
+  }
+
+  // Stage 1's interface list as the image holds it: 450 seven-byte commands,
+  // which fit in bank 13 once but not four times.
+  static EventLines LongList() {
+    EventLines lines = EmptyEventLines();
+    for (int r = 1; r <= 450; ++r) lines[r] = {0x4A, 1, 2, 3, 4, 5, 6};
+    lines[451] = {0xDF};
+    return lines;
+  }
+  // 添加关卡, and stage 1's interface list pasted into all three lists of the new stage.
+  void AddOverflowingStage(test::EditorControls& e) {
+    e.Choose("列表框_界面事件", 0, "复制全部");
+    e.Click("按钮3");
+    e.List("列表框_关卡")->setCurrentRow(4);
+    for (const char* list : {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"}) e.Choose(list, 0, "粘贴全部");
+  }
+};
+
+}  // namespace
+
+TEST_F(RefusedEventOk, TheEditorStaysOpenWithEveryEditAndCancelPutsBackEveryBank) {
+  const EventScriptSet scripts = state->EventScripts;
+  const Array1<GbkText> victory = state->VictoryTexts, ownNames = state->OwnActionNames;
+  WithEditor(
+      [&](test::EditorControls& e) {
+        e.Click("按钮3");
+        e.Edit("编辑框_关卡标题")->setText(U("新关"));
+        e.Box("编辑框_胜利文字")->setPlainText(U("丙丁"));
+        e.Choose("列表框_回合事件", 0, "清空");
+        e.Edit("编辑框_我方行动名")->setText(U("丁丁"));
+        e.List("列表框_劝降选择")->setCurrentRow(1);
+        e.Combo("组合框_被劝降敌方")->setCurrentIndex(5);
+        const QString persuasion = e.Row("列表框_劝降选择", 1);
+        WriteLongStory(e);
+        const EventScriptSet edited = state->EventScripts;
+
+        e.Click("按钮1");
+        ExpectOneRefusal(kStoryOverflow);
+        EXPECT_TRUE(e.window->isVisible());
+        EXPECT_EQ(e.window->result(), 0);
+        EXPECT_EQ(e.List("列表框_关卡")->count(), 5);
+        EXPECT_EQ(state->Stages.size(), 5);
+        EXPECT_EQ(e.Edit("编辑框_关卡标题")->text(), U("新关"));
+        EXPECT_EQ(e.Box("编辑框_胜利文字")->toPlainText(), U("丙丁"));
+        EXPECT_EQ(e.Row("列表框_回合事件", 0), U("000：事件结束"));
+        EXPECT_EQ(e.Edit("编辑框_我方行动名")->text(), U("丁丁"));
+        EXPECT_EQ(e.Row("列表框_劝降选择", 1), persuasion);
+        EXPECT_EQ(e.Combo("组合框_被劝降敌方")->currentIndex(), 5);
+        EXPECT_EQ(e.Box("编辑框_剧情")->toPlainText(), kLongStory);
+        EXPECT_EQ(state->EventScripts, edited);
+        // The packers that fitted rewrote their banks: the events and the names.
+        EXPECT_FALSE(state->RomBanks[13] == opened[13]);
+        EXPECT_FALSE(state->RomBanks[3] == opened[3]);
+      },
+      "按钮2");
+  EXPECT_EQ(s.ui.messages.size(), 1u);
+  ExpectBanksAsOpened();
+  EXPECT_EQ(state->EventScripts, scripts);
+  EXPECT_EQ(state->Stages.size(), 4);
+  EXPECT_EQ(state->VictoryTexts, victory);
+  EXPECT_EQ(state->OwnActionNames, ownNames);
+  EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
+}
+
+TEST_F(RefusedEventOk, TheShortenedStoryPacksOnTheNextOkAsASingleOkWould) {
+  const auto edit = [](test::EditorControls& e) {
+    e.Edit("编辑框_关卡标题")->setText(U("新关"));
+    e.Box("编辑框_胜利文字")->setPlainText(U("丙丁"));
+  };
+  WithEditor([&](test::EditorControls& e) {
+    edit(e);
+    WriteLongStory(e);
+    e.Click("按钮1");
+    ASSERT_TRUE(e.window->isVisible());
+    e.Box("编辑框_剧情")->setPlainText(U("丁甲"));
+  });
+  ExpectOneRefusal(kStoryOverflow);
+  EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->item(0)->text(), U("001：新关"));
+  const Array1<RomBank> retried = state->RomBanks;
+
+  // The file is not saved yet: the same edits with one 确定.
+  main->LoadRom(path);
+  WithEditor([&](test::EditorControls& e) {
+    edit(e);
+    e.Reveal(e.Box("编辑框_剧情"));
+    e.Box("编辑框_剧情")->setPlainText(U("丁甲"));
+  });
+  EXPECT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_TRUE(state->RomBanks == retried);
+
+  SaveAndRead();
+  main->LoadRom(path);
+  EXPECT_EQ(state->VictoryTexts[1], Gbk("丙丁"));
+  WithEditor([&](test::EditorControls&) { EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁甲")); },
+             "按钮2");
+}
+
+TEST_F(RefusedEventOk, AnAddedStageWhoseListsOverflowBank13StaysUntilAnOkPacksEverything) {
+  state->EventScripts.InterfaceEvents[1] = LongList();
+  WithEditor([&](test::EditorControls& e) {
+    AddOverflowingStage(e);
+    e.Click("按钮1");
+    ExpectOneRefusal("保存即时事件:空间不足!\r\n错误原因:当前剩余空间不足以保存第5条后面数据");
+    EXPECT_TRUE(e.window->isVisible());
+    EXPECT_EQ(e.List("列表框_关卡")->count(), 5);
+    EXPECT_EQ(e.List("列表框_关卡")->currentRow(), 4);
+    EXPECT_TRUE(state->EventScripts.ImmediateEvents[5] == LongList());
+    EXPECT_TRUE(state->RomBanks[13] == opened[13]);
+    EXPECT_TRUE(state->RomBanks[14] == opened[14]);
+    // Shortened: the new stage's lists emptied again.
+    for (const char* list : {"列表框_界面事件", "列表框_回合事件", "列表框_即时事件"}) e.Choose(list, 0, "清空");
+  });
+  EXPECT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 5);
+  SaveAndRead();
+  main->LoadRom(path);
+  EXPECT_EQ(state->Stages.size(), 5);
+  EXPECT_TRUE(state->EventScripts.InterfaceEvents[1] == LongList());
+  EXPECT_EQ(state->EventScripts.InterfaceEvents.size(), 5);
+}
+
+TEST_F(RefusedEventOk, CancelAfterAnAddedStageOverflowedBank13DropsTheStageAndPutsBackEveryBank) {
+  state->EventScripts.InterfaceEvents[1] = LongList();
+  const EventScriptSet scripts = state->EventScripts;
+  WithEditor(
+      [&](test::EditorControls& e) {
+        AddOverflowingStage(e);
+        WriteLongStory(e);
+        e.Click("按钮1");
+        ASSERT_EQ(s.ui.messages.size(), 2u);
+        // Bank 3 fitted and was rewritten.
+        EXPECT_FALSE(state->RomBanks[3] == opened[3]);
+      },
+      "按钮2");
+  ExpectBanksAsOpened();
+  EXPECT_EQ(state->EventScripts, scripts);
+  EXPECT_EQ(state->Stages.size(), 4);
+}
+
+TEST_F(RefusedEventOk, ClosedAnotherWayTheEditsStayButTheImageGetsNoneOfThem) {
+  WithEditor(
+      [&](test::EditorControls& e) {
+        e.Box("编辑框_胜利文字")->setPlainText(U("丙丁"));
+        WriteLongStory(e);
+        e.Click("按钮1");
+        ASSERT_TRUE(e.window->isVisible());
+        e.window->close();
+      },
+      nullptr);
+  ExpectOneRefusal(kStoryOverflow);
+  ExpectBanksAsOpened();
+  EXPECT_EQ(state->VictoryTexts[1], Gbk("丙丁"));
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk(kLongStory.toStdString()));
 }

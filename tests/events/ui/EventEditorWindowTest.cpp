@@ -506,6 +506,8 @@ TEST_F(EventEditorFixture, ClosedAnotherWayTheEditsStayAndTheNextOpeningBacksThe
 
 TEST_F(EventEditorFixture, OkPacksTheScriptsIntoTheBanksAndCloses) {
   state->RomBanks = Array1<RomBank>(15);
+  // The word behind which bank 3 keeps its victory pointers, so that every bank fits.
+  state->RomBanks[3].SetWord(0x8016, 0xB200);
   Open();
   Choose("列表框_界面事件", 2, "删除");
   Click("按钮1");

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "ScriptedPlatform.h"
 #include "TestGraphicsState.h"
@@ -123,6 +124,41 @@ TEST_F(FragmentWindowTest, TheListEndsAtAnEntryOfZeros) {
   EXPECT_EQ(state->FragmentData, (ByteSet{0x11, 0x22, 0x05, 0x00}));
 }
 
+// X 0, Y 0 and tile 0 is the end of the list: a click that would make it
+// places the tile one pixel lower and keeps every later entry.
+TEST_F(FragmentWindowTest, AClickThatWouldEndTheListPlacesTheTileOnePixelLower) {
+  const ByteSet three = {0x11, 0x22, 0x05, 0x00, 0x20, 0x30, 0x06, 0x02, 0x33, 0x44, 0x07, 0x01};
+  struct Case {
+    int row;
+    ByteSet code;
+  } cases[] = {
+      {1, {0x11, 0x22, 0x05, 0x00, 0x00, 0x01, 0x00, 0x02, 0x33, 0x44, 0x07, 0x01}},
+      {0, {0x00, 0x01, 0x00, 0x00, 0x20, 0x30, 0x06, 0x02, 0x33, 0x44, 0x07, 0x01}},
+      {3, {0x11, 0x22, 0x05, 0x00, 0x20, 0x30, 0x06, 0x02, 0x33, 0x44, 0x07, 0x01, 0x00, 0x01, 0x00, 0x00}},
+  };
+  for (const Case& c : cases) {
+    state->Robots[1].FragmentCode = three;
+    Open();
+    ASSERT_EQ(state->FragmentSelection, 0);
+    List()->setCurrentRow(c.row);
+    PlaceAt(0, 0);
+    EXPECT_EQ(state->FragmentData, c.code) << c.row;
+    EXPECT_EQ(Rows().size(), static_cast<int>(c.code.size() / 4) + 1) << c.row;  // and 添加图块
+    const QString row = List()->item(c.row)->text();
+    EXPECT_TRUE(row.startsWith(U("00") + QString::number(c.row) + U("：X:000  Y:002  图块:00  "))) << row.toStdString();
+  }
+  // Anywhere else the click places exactly where it is.
+  state->Robots[1].FragmentCode = three;
+  Open();
+  List()->setCurrentRow(1);
+  PlaceAt(1, 0);
+  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8), (ByteSet{0x01, 0x00, 0x00, 0x02}));
+  PickTile(1);
+  PlaceAt(0, 0);
+  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8), (ByteSet{0x00, 0x00, 0x01, 0x02}));
+  EXPECT_EQ(Rows().size(), 4);
+}
+
 TEST_F(FragmentWindowTest, RightClicksTurnTheSelectedTile) {
   state->Robots[1].FragmentCode = {0x11, 0x22, 0x05, 0x00};
   Open();
@@ -222,15 +258,25 @@ TEST_F(FragmentWindowTest, OkStoresTheFragmentTheKindAndAnEvenBank) {
   EXPECT_EQ(state->Robots[1].Picture.FragmentAddress, 40);
 }
 
-TEST_F(FragmentWindowTest, CancelPutsTheTilesBackAndKeepsTheRecord) {
+TEST_F(FragmentWindowTest, CancelTheCloseBoxAndEscPutTheTilesBackAndKeepTheRecord) {
   const auto before = test::MakeGraphicsState();
-  Open();
-  PlaceAt(16, 100);
-  Item("机体碎片菜单", "清空图库")->trigger();
-  Click("按钮8");
-  EXPECT_EQ(window->result(), QDialog::Rejected);
-  EXPECT_EQ(state->TileStore, before->TileStore);
-  EXPECT_EQ(state->Robots, before->Robots);
+  const std::function<void()> leaves[] = {
+      [this] { Click("按钮8"); },
+      [this] { window->close(); },
+      [this] { QTest::keyClick(window.get(), Qt::Key_Escape); },
+  };
+  for (const auto& leave : leaves) {
+    Open();
+    PickTile(3);
+    PlaceAt(16, 100);
+    Item("机体碎片菜单", "清空图库")->trigger();
+    ASSERT_EQ(state->TileStore.Bank(12), ByteSet(1024, 0));
+    leave();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(state->TileStore, before->TileStore);
+    EXPECT_EQ(state->Robots, before->Robots);
+  }
 }
 
 TEST_F(FragmentWindowTest, TheOpenerTellsWhetherOkStoredTheFragment) {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "ScriptedPlatform.h"
 #include "TestGraphicsState.h"
@@ -241,22 +242,25 @@ TEST_F(SpriteWindowTest, OkStoresTheGridTheKindAndTheBanks) {
   EXPECT_EQ(state->TileStore, edited);
 }
 
-TEST_F(SpriteWindowTest, CancelPutsTheTilesBackAndTheCloseBoxKeepsThem) {
+TEST_F(SpriteWindowTest, CancelTheCloseBoxAndEscPutTheTilesBack) {
   const auto before = test::MakeGraphicsState();
-  Open();
-  Click("按钮2");
-  Menu("清空图库");
-  Click("按钮8");
-  EXPECT_EQ(window->result(), QDialog::Rejected);
-  EXPECT_EQ(state->TileStore, before->TileStore);
-  EXPECT_EQ(state->Robots, before->Robots);
-
-  Open();
-  Click("按钮2");
-  Menu("清空图库");
-  window->close();
-  EXPECT_EQ(state->TileStore.Bank(10), ByteSet(1024, 0));
-  EXPECT_EQ(state->Robots, before->Robots);
+  const std::function<void()> leaves[] = {
+      [this] { Click("按钮8"); },
+      [this] { window->close(); },
+      [this] { QTest::keyClick(window.get(), Qt::Key_Escape); },
+  };
+  for (const auto& leave : leaves) {
+    Open();
+    Click("按钮2");
+    PressCell(4, 8);
+    Menu("清空图库");
+    ASSERT_EQ(state->TileStore.Bank(10), ByteSet(1024, 0));
+    leave();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(state->TileStore, before->TileStore);
+    EXPECT_EQ(state->Robots, before->Robots);
+  }
 }
 
 TEST_F(SpriteWindowTest, TheOpenerTellsWhetherOkStoredThePicture) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +13,14 @@
 #include <random>
 
 #include "MainWindowFixture.h"
+#include "NonRegularFiles.h"
 #include "TestDatabaseState.h"
 #include "TestImagePacking.h"
 #include "core/GbkCodec.h"
 #include "core/ui/StartWindow.h"
 #include "core/ui/UserSettings.h"
 #include "database/ui/DatabaseWindow.h"
+#include "graphics/FragmentAssembly.h"
 #include "mapedit/SaveRom.h"
 
 using namespace zarq;
@@ -299,6 +302,90 @@ TEST_F(MainRoads, MapUnitAndShopEditsOutliveSavingAndOpeningAgain) {
   AppState expected = *opened;
   expected.Stages[1] = edited;
   ExpectSameTables(*state, expected);
+}
+
+// 碎片拼图 on a fragment of three entries: row 1 moved to X 0, Y 0 with tile
+// 0 (the list's end mark) is placed one pixel lower, and all three entries
+// outlive 确定, 保存 and opening the saved file.
+TEST_F(MainRoads, AFragmentEntryMovedToTheTopLeftKeepsTheEntriesAfterIt) {
+  const TestImage image = MakeDatabaseImage(RoadSpec());
+  image.WriteFile(path);
+  StartAndOpen(path);
+  Item("数据库")->trigger();
+  DbRow("列表框_机体选择", 1);
+  const int kind = state->Robots[2].Picture.Kind;
+  const ByteSet three = {0x10, 0x60, 0x05, 0x00, 0x20, 0x68, 0x06, 0x01, 0x30, 0x70, 0x07, 0x02};
+  WhenModal([three, kind](QDialog* d) {
+    d->findChild<QPlainTextEdit*>(U("编辑框1"))->setPlainText(QString::fromStdString(SpriteCodeText(three, kind)));
+    d->findChild<QPushButton*>(U("按钮2"))->click();  // 查看效果
+    d->findChild<QListWidget*>(U("列表框1"))->setCurrentRow(1);
+    QWidget* picture = d->findChild<ObjectCanvas*>(U("动画框_效果图片"))->viewport();
+    QTest::mousePress(picture, Qt::LeftButton, {}, {15, 15});  // tile 0 is picked at opening
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, {15, 15});
+    d->findChild<QPushButton*>(U("按钮7"))->click();  // 确定
+  });
+  database->findChild<QPushButton*>(U("按钮4"))->click();  // 碎片拼图
+  const ByteSet placed = {0x10, 0x60, 0x05, 0x00, 0x00, 0x01, 0x00, 0x01, 0x30, 0x70, 0x07, 0x02};
+  ASSERT_EQ(state->Robots[2].FragmentCode, placed);
+  database->findChild<QPushButton*>(U("按钮7"))->click();
+  Save();
+  ASSERT_TRUE(s.ui.messages.empty());
+
+  StartAndOpen(path);
+  ASSERT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->Robots[2].FragmentCode, placed);
+}
+
+// 打开 and 保存 on a FIFO or a link to /dev/zero: a message names the file,
+// at once, and the edits stay; once the image is back they are saved.
+TEST_F(MainRoads, OpenAndSaveOnAFifoOrALinkToDevZeroKeepTheEdits) {
+  const TestImage image = MakeDatabaseImage(RoadSpec());
+  image.WriteFile(path);
+  StartAndOpen(path);
+  EditDatabase();
+  database->findChild<QPushButton*>(U("按钮7"))->click();  // 确定
+  ASSERT_TRUE(s.ui.messages.empty());
+  const QString caption = main->windowTitle();
+  auto expectEdits = [this] {
+    EXPECT_EQ(state->Robots[3].Name, Gbk("R09"));
+    EXPECT_EQ(state->Persons[2].Stats.Spirit, 88);
+    EXPECT_EQ(state->RomPath, path);
+  };
+
+  const std::string fifo = (dir / "other.nes").string();
+  const std::string zero = (dir / "zero.nes").string();
+  ReplaceByFifo(fifo);
+  ReplaceByLinkToZero(zero);
+  for (const std::string& other : {fifo, zero}) {
+    s.ui.messages.clear();
+    Open(other);
+    ASSERT_EQ(s.ui.messages.size(), 1u) << other;
+    EXPECT_EQ(s.ui.messages[0].text.rfind("无法以读写方式打开文件：" + other + "\r\n原因：不是普通文件", 0), 0u)
+        << s.ui.messages[0].text;
+    EXPECT_EQ(main->windowTitle(), caption);
+    EXPECT_TRUE(Item("保存")->isEnabled());
+    expectEdits();
+  }
+
+  for (void (*replace)(const std::filesystem::path&) : {&ReplaceByFifo, &ReplaceByLinkToZero}) {
+    replace(path);
+    s.ui.messages.clear();
+    Save();
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_EQ(s.ui.messages[0].text.rfind("无法保存文件：" + path + "\r\n原因：不是普通文件", 0), 0u)
+        << s.ui.messages[0].text;
+    expectEdits();
+  }
+
+  std::filesystem::remove(path);
+  image.WriteFile(path);
+  s.ui.messages.clear();
+  Save();
+  ASSERT_TRUE(s.ui.messages.empty());
+  StartAndOpen(path);
+  ASSERT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->Robots[3].Name, Gbk("R09"));
+  EXPECT_EQ(state->Persons[2].Stats.Spirit, 88);
 }
 
 // Random bytes under a valid header, and the whole image with its tables'

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "MainWindowFixture.h"
+#include "NonRegularFiles.h"
 #include "core/GbkCodec.h"
 #include "core/ui/WidgetPolicy.h"
 #include "rom/RomImage.h"
@@ -139,16 +140,21 @@ TEST_F(OpenRomFixture, RefusedFilesLeaveTheFirstImageAndItsCaption) {
   TestImage thirtyTwo = MakeStageImage(2);
   thirtyTwo.SetHeaderByte(4, 0x20);
   WriteBytes(dir / "short.nes", ByteSet(100, 0x4E));
-  std::filesystem::create_directory(dir / "folder.nes");
   struct Case {
     std::string path;
     std::string message;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {Write("brisca.nes", thirtyTwo), "不支持Brisca和Tolvane的修改"},
       {(dir / "short.nes").string(), kRefusalShort},
-      {(dir / "missing.nes").string(), std::string("无法以读写方式打开文件：") + (dir / "missing.nes").string()},
-      {(dir / "folder.nes").string(), std::string("无法以读写方式打开文件：") + (dir / "folder.nes").string()},
+      {(dir / "missing.nes").string(), "无法以读写方式打开文件：" + (dir / "missing.nes").string() + "\r\n原因：文件不存在"},
   };
+  // Refused before a byte is read: the editor neither waits nor runs out of memory.
+  const char* reasons[] = {"不是普通文件，而是管道", "不是普通文件，而是设备", "不是普通文件，而是文件夹",
+                           "文件大于 32 MiB"};
+  const std::vector<NonRegularFile> files = MakeNonRegularFiles(dir.Path(), "other", kMaxRomFileSize + 1);
+  for (std::size_t i = 0; i < files.size(); ++i)
+    cases.push_back({files[i].path.string(), "无法以读写方式打开文件：" + files[i].path.string() + "\r\n原因：" + reasons[i]});
   for (const Case& c : cases) {
     s.ui.messages.clear();
     Open(c.path);
@@ -188,7 +194,7 @@ TEST_F(OpenRomFixture, AReadOnlyFileIsRefused) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   Open(path);
   ASSERT_EQ(s.ui.messages.size(), 1u);
-  EXPECT_EQ(s.ui.messages[0].text, "无法以读写方式打开文件：" + path);
+  EXPECT_EQ(s.ui.messages[0].text, "无法以读写方式打开文件：" + path + "\r\n原因：没有访问权限");
   EXPECT_TRUE(state->Stages.empty());
 }
 
