@@ -123,20 +123,26 @@ int CharCodeMap::BindFontMap(std::string text) {
 void CharCodeMap::ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8_t firstLead) {
   for (int row = 0; row < 48; ++row) {
     const std::size_t rowStart = offset + 0x100 * static_cast<std::size_t>(row);
-    ByteSet code = {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))};
-    for (int c = 0; c < 16; ++c, ++code[1]) {
+    // The key and the character are made once for the three maps they go to.
+    HashValue code = HashValue::Bytes(
+        {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))});
+    for (int c = 0; c < 16; ++c, ++code.bytes[1]) {
       // Codes ending in E and F have no glyph of their own: they show glyph 0.
       const std::size_t position = c < 14 ? rowStart + kGlyphSize * static_cast<std::size_t>(c) : rowStart;
+      HashValue character = HashValue::Text(kUnknown);
       romFile.Seek(position);
-      const ByteSet glyph = romFile.Read(kGlyphSize);
-      GbkText character = kUnknown;
-      if (!glyph.empty()) {
+      if (glyphToChar_.Count() > 0) {
+        const HashValue glyph = HashValue::Bytes(romFile.Read(kGlyphSize));
         bool found = false;
-        const HashValue known = glyphToChar_.Get(HashValue::Bytes(glyph), HashType::Text, found);
-        if (found) character = known.AsText();
+        HashValue known = glyph.bytes.empty() ? HashValue() : glyphToChar_.Get(glyph, HashType::Text, found);
+        if (found) character.bytes = std::move(known.bytes);
+      } else {
+        // Without FontMap.ini no glyph has a character: only the file position moves on.
+        romFile.Seek(position + kGlyphSize);
       }
-      codeToGlyphPos_.Set(HashValue::Bytes(code), HashValue::Int(static_cast<std::int32_t>(position)));
-      Bind(code, character);
+      codeToGlyphPos_.Set(code, HashValue::Int(static_cast<std::int32_t>(position)));
+      codeToChar_.Set(code, character);
+      charToCode_.Set(character, code);
     }
   }
 }

@@ -159,10 +159,11 @@ void LoadPersons(AppState& state) {
   const int names = TablePointer(bank3, 0x8004), battleNames = TablePointer(bank3, 0x8006);
   const int portraits = TablePointer(bank2, 0x8004);
   const int dialogues = TablePointer(bank3, 0x894E);
+  CodeTextCache codes(state.FontTable);
   for (int p = 1; p <= n; ++p) {
     PersonRecord& person = state.Persons[p];
-    person.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
-    person.BattleNameSource = ReadGameNameSource(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    person.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * p), codes);
+    person.BattleNameSource = ReadGameNameSource(bank3, TablePointer(bank3, battleNames + 2 * p), codes);
     person.Name = person.NameSource.text;
     person.BattleName = person.BattleNameSource.text;
     ReadPortrait(bank2, TablePointer(bank2, portraits + 2 * p), person.Portrait);

@@ -1,6 +1,5 @@
 #include "rom/TextReaders.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace zarq {
@@ -12,9 +11,8 @@ constexpr std::string_view kOpenMark = "\xA1\xBE";   // 【
 constexpr std::string_view kCloseMark = "\xA1\xBF";  // 】
 
 GbkText ThreeDigits(std::uint8_t value) {
-  char digits[4];
-  std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(value));
-  return digits;
+  return {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
+          static_cast<char>('0' + value % 10)};
 }
 
 // Walks one text; `marked` turns on the markup.
@@ -72,6 +70,14 @@ TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeTo
 
 CodeToTextFn CodeToTextOf(const CharCodeMap& map) {
   return [&map](const ByteSet& code) { return map.CodeToText(code); };
+}
+
+CodeToTextFn CodeToTextOf(CodeTextCache& codes) {
+  return [&codes](const ByteSet& code) -> GbkText {
+    if (code.size() == 1) return codes.Text(code[0]);
+    if (code.size() == 2 && IsTwoByteLead(code[0])) return codes.Text(code[0], code[1]);
+    return codes.Map().CodeToText(code);
+  };
 }
 
 GbkText ReadPlainText(const RomBank& bank, int address, const CodeToTextFn& codeToText) {

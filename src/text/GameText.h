@@ -13,13 +13,13 @@
 // The CR LF pairs are for display only and carry no game bytes.
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
 #include "core/TextSource.h"
 #include "core/Types.h"
+#include "rom/CodeTextCache.h"
 #include "rom/TextReaders.h"  // IsTwoByteLead
 
 namespace zarq {
@@ -59,26 +59,6 @@ enum class DialogueKind { Story, Battle, System };
 // `bytes` are the bytes the text was read from, FF included; a byte the walk
 // needed beyond $BFFF counts as 0, and a text the bank ends without its FF gets one.
 using DecodedText = TextSource;
-
-// The code map's character of each code, asked once per distinct code: a
-// whole image of dialogue reads the same few thousand codes over and over.
-// Valid while the code map is unchanged.
-class CodeTextCache {
- public:
-  explicit CodeTextCache(const CharCodeMap& fontTable);
-  const GbkText& Text(std::uint8_t code);
-  // `lead` is a two-byte lead (IsTwoByteLead).
-  const GbkText& Text(std::uint8_t lead, std::uint8_t second);
-
- private:
-  const GbkText& Cached(std::size_t slot, std::initializer_list<std::uint8_t> code);
-
-  const CharCodeMap& fontTable_;
-  // Slot of each code in `texts_`, -1 until asked: the 256 one-byte codes,
-  // then the 12 x 256 two-byte ones.
-  std::vector<std::int16_t> slots_;
-  std::vector<GbkText> texts_;
-};
 
 // Reads one text of `kind` from `address` of `bank` to its FF or the bank's
 // end. Never reads outside the bank.

@@ -1,0 +1,35 @@
+#pragma once
+// Decoding many texts through one code map: each distinct code is asked of the
+// map once.
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "core/CharCodeMap.h"
+#include "core/Types.h"
+
+namespace zarq {
+
+// The code map's character of each code, asked once per distinct code: the
+// names and dialogue of a whole image read the same few thousand codes over
+// and over.
+// Valid while the code map is unchanged.
+class CodeTextCache {
+ public:
+  explicit CodeTextCache(const CharCodeMap& fontTable);
+  const GbkText& Text(std::uint8_t code);
+  // `lead` is a two-byte lead (IsTwoByteLead).
+  const GbkText& Text(std::uint8_t lead, std::uint8_t second);
+  const CharCodeMap& Map() const { return fontTable_; }
+
+ private:
+  const GbkText& Cached(std::size_t slot, std::initializer_list<std::uint8_t> code);
+
+  const CharCodeMap& fontTable_;
+  // Slot of each code in `texts_`, -1 until asked: the 256 one-byte codes,
+  // then the 12 x 256 two-byte ones.
+  std::vector<std::int16_t> slots_;
+  std::vector<GbkText> texts_;
+};
+
+}  // namespace zarq
