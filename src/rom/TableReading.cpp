@@ -55,6 +55,10 @@ template <typename OneByte, typename TwoByte>
 TextSource ReadName(const RomBank& bank, int address, OneByte oneByte, TwoByte twoByte) {
   TextSource source;
   if (!RomBank::InWindow(address)) return source;
+  int end = address;
+  while (end < RomBank::kEnd && bank.Get(end) != 0xFF) ++end;
+  source.bytes.reserve(static_cast<std::size_t>(end - address) + 2);
+  source.text.reserve(2 * static_cast<std::size_t>(end - address));
   for (int a = address; a < RomBank::kEnd;) {
     const std::uint8_t b = bank.Get(a);
     if (b == 0xFF) break;

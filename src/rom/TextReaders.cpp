@@ -26,20 +26,33 @@ TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeTo
     source.bytes.push_back(b);
     return b;
   };
+  int end = address;
+  while (RomBank::InWindow(end) && bank.Get(end) != 0xFF) ++end;
+  // A code that begins before the end may take up to two bytes past it.
+  source.bytes.reserve(static_cast<std::size_t>(end - address) + 3);
+  out.reserve(2 * static_cast<std::size_t>(end - address));
+  // One code at a time, in the same two buffers.
+  ByteSet one(1), two(2);
   bool whole = true;
   while (RomBank::InWindow(p) && bank.Get(p) != 0xFF) {
     const std::uint8_t b = bank.Get(p);
     if (IsTwoByteLead(b)) {
       // A lead byte at the bank's last address has no second byte to take, and
       // no bytes would read back as what it reads as here.
-      const ByteSet code = bank.Read(p, 2);
-      whole = whole && code.size() == 2;
-      out += codeToText(code);
+      if (RomBank::InWindow(p + 1)) {
+        two = {b, bank.Get(p + 1)};
+        out += codeToText(two);
+      } else {
+        whole = false;
+        one[0] = b;
+        out += codeToText(one);
+      }
       take();
       take();
       continue;
     }
-    const GbkText t = codeToText({take()});
+    one[0] = take();
+    const GbkText t = codeToText(one);
     if (!marked) {
       out += t;
     } else if (t == "\\" || t == kCloseMark) {
