@@ -37,6 +37,7 @@ int StartSubroutine() { return 0; }
 
 int ProgramStart(int argc, char** argv) {
   Application app(argc, argv);
+  platform::InstallQtTranslation(app);
   platform::QtPlatform desktop;
   platform::ScopedPlatform installed(desktop);
 

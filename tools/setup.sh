@@ -6,7 +6,8 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei)
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei
+  qt6-translations-l10n)
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,12 @@
 #include "cmdedit/ParamFields.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "rom/EventBlock.h"
 #include "rom/NameLists.h"
 
 namespace zarq {
@@ -105,7 +107,8 @@ class Decoder {
         Select(o.control, Byte(at) - o.offset);
         if (o.mirror != C::None) Select(o.mirror, Byte(at) - o.offset);
         break;
-      case ParamSource::IndexWord: Select(o.control, WordAt(at)); break;
+      // An image address is no row of the list.
+      case ParamSource::IndexWord: Select(o.control, IsRawJumpLine(line_) ? -1 : WordAt(at)); break;
       case ParamSource::Switch: Select(o.control, SwitchItemFor(Byte(at))); break;
       case ParamSource::Segment: Select(o.control, SegmentItemFor(Byte(at))); break;
       case ParamSource::Constant: break;
@@ -324,7 +327,7 @@ ParamFields DecodeParamCommand(const AppState& state, const ParamPage& page, con
   return f;
 }
 
-ByteSet EncodeParamCommand(const ParamPage& page, const ParamFields& fields) {
+ByteSet EncodeParamCommand(const ParamPage& page, const ParamFields& fields, const ByteSet& shown) {
   const ParamVariant* chosen = page.variants.empty() ? nullptr : &page.variants.back();
   for (const ParamVariant& v : page.variants)
     if (Applies(v, fields)) {
@@ -334,6 +337,16 @@ ByteSet EncodeParamCommand(const ParamPage& page, const ParamFields& fields) {
   if (!chosen) return {};
   ByteSet out{chosen->opcode};
   for (const ParamOperand& o : chosen->operands) Put(out, o, fields);
+  // A jump whose target was left unchosen keeps the address it was read with;
+  // the mark keeps it from being renumbered.
+  const auto& ops = chosen->operands;
+  const auto target = std::find_if(ops.begin(), ops.end(),
+                                   [](const ParamOperand& o) { return o.source == ParamSource::IndexWord; });
+  if (IsRawJumpLine(shown) && target != ops.end() && fields.Selected(target->control) < 0 && out.size() == 3) {
+    out[1] = shown[1];
+    out[2] = shown[2];
+    out.push_back(kRawJumpMark);
+  }
   return out;
 }
 

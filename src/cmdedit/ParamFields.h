@@ -66,10 +66,13 @@ int ParamListValue(ParamList list, int index);
 // every filled list, 单选框1 checked.
 ParamFields DefaultParamFields(const AppState& state, const ParamPage& page, bool existing);
 // The page's controls showing `line` (missing operand bytes read as 0). A
-// byte that names no item of its list leaves that list without a selection.
+// byte that names no item of its list leaves that list without a selection,
+// and so does the target of a jump kept as an image address.
 ParamFields DecodeParamCommand(const AppState& state, const ParamPage& page, const ByteSet& line);
 // The command the controls describe: the first variant whose radio button and
 // 选择框1 apply, then its operands. Its length is EventCommandLength(opcode).
-ByteSet EncodeParamCommand(const ParamPage& page, const ParamFields& fields);
+// When `shown` is a jump kept as an image address and no row target was
+// chosen, the command keeps that address and its mark.
+ByteSet EncodeParamCommand(const ParamPage& page, const ParamFields& fields, const ByteSet& shown = {});
 
 }  // namespace zarq

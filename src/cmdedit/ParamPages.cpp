@@ -127,7 +127,7 @@ std::vector<ParamPage> BuildPages() {
   add({"持有道具判断", {Text(C::Label1, "道具："), List(C::Combo1, L::Items)}, {Writes(0x08, {Index(C::Combo1)})}});
   add({"某人剩余HP判断",
        {Text(C::Label1, "机师："), List(C::Combo1, L::Persons), Text(C::Label2, "剩余HP："),
-        Edit(C::Edit1, {5, false, 65535})},
+        Edit(C::Edit1, byteValue)},
        {Writes(0x09, {Entry(C::Combo1), Number(C::Edit1)})}});
   add(RangePage(0x0A));
   add(RangePage(0x0B));
@@ -140,7 +140,8 @@ std::vector<ParamPage> BuildPages() {
   add({"进入某坐标判断", {Group(C::CoordGroup)}, {Writes(0x0F, Cell())}});
   add(RangePage(0x10));
   add(NumberPage("范围内有敌人判断", "范围：", twoDigits, 0x11));
-  add(NumberPage("剩余HP判断", "剩余HP：", {5, false, kNoAdjuster}, 0x12));
+  // The HP operands of 09 and 12 are one byte.
+  add(NumberPage("剩余HP判断", "剩余HP：", {3, true, kNoAdjuster}, 0x12));
   add({"击落被击落判断",
        {Text(C::Label1, "攻击方"), List(C::Combo1, L::Persons), Text(C::Label2, "被攻击方"), List(C::Combo2, L::Persons),
         Text(C::Radio1, "攻击"), Text(C::Radio2, "击落", true), Text(C::Radio3, "被击落", true)},

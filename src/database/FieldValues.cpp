@@ -1,5 +1,7 @@
 #include "database/FieldValues.h"
 
+#include <algorithm>
+
 namespace zarq {
 
 long long LeadingNumber(const std::string& text) {
@@ -78,21 +80,22 @@ std::optional<std::string> StoreRobotNumber(RobotRecord& robot, RobotNumber fiel
 
 std::string RobotNumberText(const RobotRecord& robot, RobotNumber field) {
   const RobotStats& s = robot.Stats;
+  long long value = 0;
   switch (field) {
-    case RobotNumber::Mobility: return std::to_string(s.Mobility);
-    case RobotNumber::Speed: return std::to_string(s.Speed);
-    case RobotNumber::Strength: return std::to_string(s.Strength);
-    case RobotNumber::Defence: return std::to_string(s.Defence);
-    case RobotNumber::Experience: return std::to_string(s.Experience);
-    case RobotNumber::Skill: return std::to_string(s.Skill);
-    case RobotNumber::Hp: return std::to_string(s.Hp);
-    case RobotNumber::Money: return std::to_string(s.Money / 10 * 10);
-    case RobotNumber::SpeedGrowth: return std::to_string(s.SpeedGrowth);
-    case RobotNumber::StrengthGrowth: return std::to_string(s.StrengthGrowth);
-    case RobotNumber::DefenceGrowth: return std::to_string(s.DefenceGrowth);
-    case RobotNumber::HpGrowth: return std::to_string(s.HpGrowth);
+    case RobotNumber::Mobility: value = s.Mobility; break;
+    case RobotNumber::Speed: value = s.Speed; break;
+    case RobotNumber::Strength: value = s.Strength; break;
+    case RobotNumber::Defence: value = s.Defence; break;
+    case RobotNumber::Experience: value = s.Experience; break;
+    case RobotNumber::Skill: value = s.Skill; break;
+    case RobotNumber::Hp: value = s.Hp; break;
+    case RobotNumber::Money: value = s.Money / 10 * 10; break;
+    case RobotNumber::SpeedGrowth: value = s.SpeedGrowth; break;
+    case RobotNumber::StrengthGrowth: value = s.StrengthGrowth; break;
+    case RobotNumber::DefenceGrowth: value = s.DefenceGrowth; break;
+    case RobotNumber::HpGrowth: value = s.HpGrowth; break;
   }
-  return {};
+  return std::to_string(std::clamp<long long>(value, 0, FieldOf(field).limit));
 }
 
 std::optional<long long> MoneyStep(long long money, int delta) {
@@ -101,12 +104,12 @@ std::optional<long long> MoneyStep(long long money, int delta) {
   return std::nullopt;
 }
 
-DistanceHit ReadDistanceHit(const std::string& text) {
+LimitedNumber ReadLimitedNumber(const std::string& text, int high) {
   const long long number = LeadingNumber(text);
-  if (number > 100) return {"100", 100};
+  if (number > high) return {std::to_string(high), high};
   if (text.empty()) return {"0", 0};
-  if (number < 0) return {"0", 0};  // a negative percentage has no byte
-  return {std::nullopt, static_cast<std::uint8_t>(number)};
+  if (number < 0) return {"0", 0};  // a negative number has no stored form
+  return {std::nullopt, static_cast<int>(number)};
 }
 
 }  // namespace zarq

@@ -26,17 +26,24 @@ enum class RobotNumber {
 // the field's range the field takes the nearest bound and the box must show
 // the returned text instead (whose own change then stores the same value).
 std::optional<std::string> StoreRobotNumber(RobotRecord& robot, RobotNumber field, const std::string& text);
-// The text a fill writes into a box.
+// The text a fill writes into a box: the field's value, or the nearest
+// bound the box takes when the record holds more (机动 20 shows 15). Showing
+// it stores nothing; the record keeps its value until the box is edited.
 std::string RobotNumberText(const RobotRecord& robot, RobotNumber field);
 // The money box's arrows: +10 below 2550, -10 above 0; nothing otherwise.
 std::optional<long long> MoneyStep(long long money, int delta);
 inline constexpr int kMoneyLimit = 2550;
 
-// The distance-hit box: above 100 it becomes "100", an empty box "0".
-struct DistanceHit {
+// A box that takes 0 to `high`: above it the box becomes `high`, an empty box
+// or a negative number "0".
+struct LimitedNumber {
   std::optional<std::string> boxText;  // what the box must show instead
-  std::uint8_t value = 0;
+  int value = 0;
 };
-DistanceHit ReadDistanceHit(const std::string& text);
+LimitedNumber ReadLimitedNumber(const std::string& text, int high);
+
+// The distance-hit box takes 0-100.
+inline constexpr int kDistanceHitLimit = 100;
+inline LimitedNumber ReadDistanceHit(const std::string& text) { return ReadLimitedNumber(text, kDistanceHitLimit); }
 
 }  // namespace zarq

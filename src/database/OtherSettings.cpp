@@ -17,6 +17,19 @@ ByteSet HotBloodPatch(std::uint8_t multiplier) {
   return patch;
 }
 
+constexpr int kMaxRangeCount = 255;
+
+// A box's number read as SettingNumber reads it, but whole (long digit runs
+// stop growing instead of overflowing).
+long long FullSettingNumber(const std::string& text) {
+  constexpr long long kCeiling = 1'000'000'000'000LL;
+  const bool negative = !text.empty() && text[0] == '-';
+  long long value = 0;
+  for (std::size_t i = negative ? 1 : 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    if (value < kCeiling) value = value * 10 + (text[i] - '0');
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 int SettingNumber(const std::string& text) {
@@ -25,6 +38,16 @@ int SettingNumber(const std::string& text) {
   for (std::size_t i = negative ? 1 : 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
     value = (value * 10 + (text[i] - '0')) % 256;
   return negative ? (256 - value) % 256 : value;
+}
+
+std::optional<std::string> RefusedRandomRange(const std::array<std::string, kOtherSettingsBoxes + 1>& boxTexts) {
+  for (const SettingRange& r : kSettingRanges) {
+    const auto text = [&boxTexts](int box) { return boxTexts[static_cast<std::size_t>(box)]; };
+    const long long count = FullSettingNumber(text(r.highBox)) - FullSettingNumber(text(r.lowBox)) + 1;
+    if (count < 0) return std::string(r.name) + "：随机范围的上限小于下限，请改正后再确定。";
+    if (count > kMaxRangeCount) return std::string(r.name) + "：随机范围最多255个数，请改正后再确定。";
+  }
+  return std::nullopt;
 }
 
 OtherSettings ReadOtherSettings(const Array1<RomBank>& banks) {

@@ -5,6 +5,7 @@
 // read from RomBanks and written straight back; nothing packs them later.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/RomBank.h"
@@ -37,6 +38,7 @@ struct SettingByte {
 
 // A random range stored as base b and count n, shown as b and b + n - 1.
 struct SettingRange {
+  const char* name;  // as its row's caption names it (UTF-8)
   int lowBox, highBox;
   int bank;
   int baseAddress, countAddress;
@@ -52,10 +54,10 @@ inline constexpr SettingByte kSettingBytes[] = {
 
 // 怒, 狂怒, 愤怒, 维修.
 inline constexpr SettingRange kSettingRanges[] = {
-    {18, 19, 14, 0xA887, 0xA881},
-    {20, 21, 14, 0xA8A5, 0xA89F},
-    {22, 23, 14, 0xA896, 0xA890},
-    {24, 25, 14, 0xA810, 0xA80A},
+    {"怒", 18, 19, 14, 0xA887, 0xA881},
+    {"狂怒", 20, 21, 14, 0xA8A5, 0xA89F},
+    {"愤怒", 22, 23, 14, 0xA896, 0xA890},
+    {"维修", 24, 25, 14, 0xA810, 0xA80A},
 };
 
 // Bank 14: person k at $964D + 2(k - 1), its robot in the byte after.
@@ -75,6 +77,11 @@ struct OtherSettings {
 // included, the low 8 bits of the full number. A leading "-" is read too: a
 // range of count 0 shows its top as base - 1, which must store count 0 again.
 int SettingNumber(const std::string& text);
+
+// The refusal of the first random range whose boxes give no count byte: the
+// count, top - base + 1 on the numbers as typed, must lie within 0-255 (0 is
+// what a top of base - 1 shows). Nothing when every range fits.
+std::optional<std::string> RefusedRandomRange(const std::array<std::string, kOtherSettingsBoxes + 1>& boxTexts);
 
 // What the window shows for the banks (a bank the image lacks reads as zeros).
 OtherSettings ReadOtherSettings(const Array1<RomBank>& banks);

@@ -8,8 +8,6 @@ namespace zarq {
 
 namespace {
 
-constexpr int kExperienceCap = 65535;
-
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -34,9 +32,16 @@ GbkText ReplaceDialogueVariant(const GbkText& entry, int variant, const GbkText&
   return JoinDialogueVariants(variants);
 }
 
+int ShopOfRow(int row) {
+  constexpr int kRowsBeforeFe = 13;  // F0-FC
+  if (row >= 0 && row < kRowsBeforeFe) return row + 1;
+  if (row == kRowsBeforeFe) return 0xFE - 0xF0 + 1;
+  return 0;
+}
+
 std::vector<int> ShopItemIndexes(const ByteSet& record) {
   std::vector<int> indexes(4, 0);
-  const int count = record.size() >= 4 ? record[3] : 0;
+  const int count = WholeShopRecord(record) ? record[3] : 0;
   if (count < 1 || count > 4) return indexes;
   for (int k = 0; k < count; ++k) {
     const std::size_t at = 4 + static_cast<std::size_t>(k);
@@ -90,12 +95,12 @@ void ApplyExperienceDelta(Array1<int>& experience, int level, int delta) {
   const int last = experience.size();
   for (int k = std::max(level, 1); k <= last; ++k) {
     const long long v = static_cast<long long>(experience[k]) + delta;
-    experience[k] = k == last || v >= kExperienceCap ? kExperienceCap : static_cast<int>(v);
+    experience[k] = k == last ? kExperienceCap : static_cast<int>(std::clamp<long long>(v, 0, kExperienceCap));
   }
 }
 
 void SetLevelCount(Array1<int>& experience, Array1<GbkText>& growthTexts, int levels) {
-  levels = std::clamp(levels, 0, kMaxLevels);
+  levels = std::clamp(levels, kMinLevels, kMaxLevels);
   const int old = experience.size();
   experience.resize(levels);
   if (levels > old)

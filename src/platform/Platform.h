@@ -33,6 +33,14 @@ struct Point {
   int y = 0;
 };
 
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -52,6 +60,9 @@ class Platform {
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string ClipboardText() = 0;
   virtual Point CursorPos() = 0;
+  // The part of the screen holding `at` that windows may cover (without the
+  // task bar); empty when the platform knows no screen.
+  virtual Rect AvailableScreenArea(Point) { return {}; }
   virtual void Pause(int milliseconds) = 0;
 };
 

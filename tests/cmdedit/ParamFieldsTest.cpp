@@ -28,7 +28,7 @@ struct ParamFieldsTest : ::testing::Test {
     return page ? *page : none;
   }
   ParamFields Decode(const ByteSet& line) { return DecodeParamCommand(*state, Page(line.at(0)), line); }
-  ByteSet Confirm(const ByteSet& line) { return EncodeParamCommand(Page(line.at(0)), Decode(line)); }
+  ByteSet Confirm(const ByteSet& line) { return EncodeParamCommand(Page(line.at(0)), Decode(line), line); }
   ByteSet New(std::uint8_t opcode, const std::function<void(ParamFields&)>& edit = {}) {
     ParamFields f = DefaultParamFields(*state, Page(opcode), false);
     if (edit) edit(f);
@@ -254,6 +254,30 @@ TEST_F(ParamFieldsTest, ExistingCommandsShowTheirOperands) {
   f = Decode(Hex("47 02"));
   EXPECT_TRUE(f.Checked(C::Radio2));
   EXPECT_EQ(f.Text(C::Edit5), "0");
+}
+
+// A jump read with an image address for a target (kept with its mark) shows
+// no row and keeps that address until a row is chosen.
+TEST_F(ParamFieldsTest, AJumpKeptAsAnAddressKeepsItUntilARowIsChosen) {
+  const ByteSet raws[] = {Hex("57 00 00 FF"), Hex("55 34 12 FF"), Hex("D8 00 C0 FF"), Hex("D5 F3 01 FF")};
+  for (const ByteSet& raw : raws) {
+    EXPECT_EQ(Decode(raw).Selected(C::Combo1), -1) << Show(raw);
+    EXPECT_EQ(Show(Confirm(raw)), Show(raw));
+  }
+
+  // Another variant keeps the address too; a chosen row makes it a row jump.
+  ParamFields f = Decode(Hex("55 34 12 FF"));
+  f.CheckRadio(C::Radio2);
+  EXPECT_EQ(Show(EncodeParamCommand(Page(0x55), f, Hex("55 34 12 FF"))), Show(Hex("D5 34 12 FF")));
+  f.selected[C::Combo1] = 0;
+  EXPECT_EQ(Show(EncodeParamCommand(Page(0x55), f, Hex("55 34 12 FF"))), Show(Hex("D5 00 00")));
+  f = Decode(Hex("57 00 00 FF"));
+  f.SetChecked(C::Check1, true);
+  EXPECT_EQ(Show(EncodeParamCommand(Page(0x57), f, Hex("57 00 00 FF"))), Show(Hex("D7 00 00 FF")));
+
+  // A row jump and a jump to row 0 stay what they are.
+  EXPECT_EQ(Decode(Hex("57 00 00")).Selected(C::Combo1), 0);
+  EXPECT_EQ(Show(Confirm(Hex("57 00 00"))), Show(Hex("57 00 00")));
 }
 
 TEST_F(ParamFieldsTest, DecimalTextsKeepTheirLowBits) {

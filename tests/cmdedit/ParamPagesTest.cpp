@@ -103,8 +103,8 @@ TEST(ParamPages, ControlCaptionsAndLimits) {
     C edit;
     ParamEdit limits;
   } edits[] = {
-      {0x00, C::Edit1, {2, false, 255}}, {0x02, C::Edit1, {1, false, 7}}, {0x09, C::Edit1, {5, false, 65535}},
-      {0x12, C::Edit1, {5, false, kNoAdjuster}}, {0x49, C::Edit2, {3, true, 255}}, {0x50, C::Edit1, {0, false, kNoAdjuster}},
+      {0x00, C::Edit1, {2, false, 255}}, {0x02, C::Edit1, {1, false, 7}}, {0x09, C::Edit1, {3, true, 255}},
+      {0x12, C::Edit1, {3, true, kNoAdjuster}}, {0x49, C::Edit2, {3, true, 255}}, {0x50, C::Edit1, {0, false, kNoAdjuster}},
       {0x53, C::Edit2, {1, true, 7}}, {0x5C, C::Edit1, {3, true, 255}}, {0x60, C::Edit1, {1, true, 7}},
       {0x6D, C::Edit2, {0, false, kNoAdjuster}},
   };

@@ -89,6 +89,30 @@ TEST(FieldValues, EachRobotNumberWritesItsOwnField) {
   EXPECT_EQ(r.Stats, want);
 }
 
+// A value the box cannot take shows as the nearest bound; the record keeps it.
+TEST(FieldValues, AFillShowsWhatTheBoxTakes) {
+  const struct {
+    RobotNumber field;
+    long long value;
+    const char* shown;
+  } cases[] = {
+      {RobotNumber::Mobility, 14, "14"},  {RobotNumber::Mobility, 15, "15"},   {RobotNumber::Mobility, 16, "15"},
+      {RobotNumber::Mobility, 255, "15"}, {RobotNumber::Speed, 255, "255"},    {RobotNumber::Speed, 256, "255"},
+      {RobotNumber::Defence, 65535, "255"}, {RobotNumber::Hp, 65535, "65535"}, {RobotNumber::Money, 2560, "2550"},
+      {RobotNumber::Money, -10, "0"},
+  };
+  for (const auto& c : cases) {
+    RobotRecord shown;
+    RobotStats& st = shown.Stats;
+    if (c.field == RobotNumber::Mobility) st.Mobility = static_cast<std::uint8_t>(c.value);
+    if (c.field == RobotNumber::Speed) st.Speed = static_cast<std::uint16_t>(c.value);
+    if (c.field == RobotNumber::Defence) st.Defence = static_cast<std::uint16_t>(c.value);
+    if (c.field == RobotNumber::Hp) st.Hp = static_cast<std::uint16_t>(c.value);
+    if (c.field == RobotNumber::Money) st.Money = static_cast<std::int32_t>(c.value);
+    EXPECT_EQ(RobotNumberText(shown, c.field), c.shown) << c.value;
+  }
+}
+
 TEST(FieldValues, MoneyShowsInTensAndStepsByTen) {
   RobotRecord r;
   r.Stats.Money = 1234;
@@ -101,9 +125,10 @@ TEST(FieldValues, MoneyShowsInTensAndStepsByTen) {
 
 TEST(FieldValues, DistanceHitStaysWithinAHundredPercent) {
   struct Case { const char* text; std::uint8_t value; const char* box; };
-  for (const Case& c : {Case{"150", 100, "100"}, Case{"100", 100, nullptr}, Case{"", 0, "0"}, Case{"37", 37, nullptr},
+  for (const Case& c : {Case{"150", 100, "100"}, Case{"101", 100, "100"}, Case{"100", 100, nullptr},
+                        Case{"99", 99, nullptr}, Case{"", 0, "0"}, Case{"37", 37, nullptr},
                         Case{"abc", 0, nullptr}, Case{"-5", 0, "0"}}) {
-    const DistanceHit hit = ReadDistanceHit(c.text);
+    const LimitedNumber hit = ReadDistanceHit(c.text);
     EXPECT_EQ(hit.value, c.value) << c.text;
     EXPECT_EQ(hit.boxText.has_value(), c.box != nullptr) << c.text;
     if (hit.boxText && c.box) {

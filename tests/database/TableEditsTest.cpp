@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace zarq;
 
 TEST(DialogueVariants, ReplacingAVariantRebuildsTheEntryWithEverySeparator) {
@@ -29,6 +31,13 @@ TEST(ShopRecords, ItemsAreStoredInComboOrderSkippingNone) {
   EXPECT_EQ(BuildShopRecord(0, 3, {1, 2, 3, 24}), (ByteSet{1, 0x0F, 3, 4, 0, 1, 2, 23}));
 }
 
+// Rows F0-FC are elements 1-13; FE is element 15, FD has no row.
+TEST(ShopRecords, EachRowEditsTheShopItsLabelNames) {
+  for (const auto& [row, shop] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{1, 2}, std::pair{12, 13},
+                                 std::pair{13, 15}, std::pair{14, 0}})
+    EXPECT_EQ(ShopOfRow(row), shop) << row;
+}
+
 TEST(ShopRecords, TheCombosShowTheStoredItems) {
   EXPECT_EQ(ShopItemIndexes({3, 0x0F, 10, 1, 4}), (std::vector<int>{5, 0, 0, 0}));
   EXPECT_EQ(ShopItemIndexes({1, 0x0F, 0, 1, 0}), (std::vector<int>{1, 0, 0, 0}));
@@ -36,6 +45,7 @@ TEST(ShopRecords, TheCombosShowTheStoredItems) {
   EXPECT_EQ(ShopItemIndexes({1, 0x0F, 0, 5, 1, 2, 3, 4, 5}), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(ShopItemIndexes({1, 0x0F, 0, 3, 1}), (std::vector<int>{2, 0, 0, 0}));  // a short record
   EXPECT_EQ(ShopItemIndexes({}), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(ShopItemIndexes({1, 0x0F, 1}), (std::vector<int>{0, 0, 0, 0}));  // no count byte
 }
 
 TEST(GrowthDigits, OneHexDigitPerLevel) {
@@ -61,11 +71,29 @@ TEST(ExperienceTable, RowsAndDeltas) {
   EXPECT_EQ(exp[2], 35);
   EXPECT_EQ(exp[3], 65);
   EXPECT_EQ(exp[4], 65535);
-  ApplyExperienceDelta(exp, 2, -100);  // no lower bound
-  EXPECT_EQ(exp[2], -65);
   ApplyExperienceDelta(exp, 1, 70000);
   EXPECT_EQ(exp[1], 65535);
   EXPECT_EQ(exp[3], 65535);
+}
+
+// Totals are 16-bit in the image: a delta never takes one out of 0-65535.
+TEST(ExperienceTable, TotalsStayWithinSixteenBits) {
+  const struct {
+    int delta;
+    int second, third;  // elements 2 and 3 of {10, 30, 60, 65535} after the delta from level 2
+  } cases[] = {
+      {-29, 1, 31},   {-30, 0, 30},        {-31, 0, 29},        {-61, 0, 0},         {-100, 0, 0},
+      {65474, 65504, 65534}, {65475, 65505, 65535}, {65476, 65506, 65535}, {70000, 65535, 65535},
+  };
+  for (const auto& c : cases) {
+    Array1<int> exp;
+    for (int v : {10, 30, 60, 65535}) exp.append(v);
+    ApplyExperienceDelta(exp, 2, c.delta);
+    EXPECT_EQ(exp[1], 10) << c.delta;
+    EXPECT_EQ(exp[2], c.second) << c.delta;
+    EXPECT_EQ(exp[3], c.third) << c.delta;
+    EXPECT_EQ(exp[4], 65535) << c.delta;
+  }
 }
 
 TEST(ExperienceTable, LevelCountChanges) {
@@ -83,10 +111,12 @@ TEST(ExperienceTable, LevelCountChanges) {
     for (int k = 1; k <= c.to; ++k)
       EXPECT_EQ(exp[k], k < c.from || c.to <= c.from ? k * 10 : 65535) << k;
   }
-  Array1<int> exp(5, 1);
-  Array1<GbkText> growth;
-  SetLevelCount(exp, growth, -4);
-  EXPECT_EQ(exp.size(), 0);
-  SetLevelCount(exp, growth, 500);
-  EXPECT_EQ(exp.size(), kMaxLevels);
+  // A count outside 1-99 takes the nearest bound: never a table without levels.
+  for (const auto& [levels, kept] : {std::pair{-4, 1}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2},
+                                    std::pair{98, 98}, std::pair{99, 99}, std::pair{100, 99}, std::pair{500, 99}}) {
+    Array1<int> exp(5, 1);
+    Array1<GbkText> growth;
+    SetLevelCount(exp, growth, levels);
+    EXPECT_EQ(exp.size(), kept) << levels;
+  }
 }

@@ -25,6 +25,7 @@ class ScriptedPlatform final : public platform::Platform {
   std::deque<std::optional<std::string>> saveFileNames;
   std::deque<platform::HttpResult> downloads;
   platform::Point cursor;
+  platform::Rect screen{0, 0, 1280, 800};  // the one screen, whatever the point
 
   std::vector<RecordedMessage> messages;
   std::vector<platform::FileDialogRequest> fileDialogs;
@@ -42,6 +43,7 @@ class ScriptedPlatform final : public platform::Platform {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   std::string ClipboardText() override { return clipboard; }
   platform::Point CursorPos() override { return cursor; }
+  platform::Rect AvailableScreenArea(platform::Point) override { return screen; }
   void Pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };
 

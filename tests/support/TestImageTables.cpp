@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rom/EventBlock.h"
 #include "rom/EventOpcodes.h"
 
 namespace zarq::test {
@@ -55,12 +56,12 @@ ByteSet EventScriptBytes(const EventScript& lines, int address) {
   int offset = 0;
   for (const ByteSet& line : lines) {
     offsets.push_back(offset);
-    offset += static_cast<int>(line.size());
+    offset += static_cast<int>(EventLineCommand(line).size());
   }
   ByteSet out;
   for (const ByteSet& line : lines) {
-    ByteSet bytes = line;
-    if (bytes.size() == 3 && IsEventJump(bytes[0])) {
+    ByteSet bytes = EventLineCommand(line);
+    if (IsIndexJumpLine(line)) {
       const int row = bytes[1] | (bytes[2] << 8);
       const ByteSet target = Word(address + (row < static_cast<int>(offsets.size()) ? offsets[row] : offset));
       bytes[1] = target[0];

@@ -12,7 +12,8 @@
 namespace zarq::test {
 
 // An event list as the editor holds it: one command per line, jump operands
-// as 0-based line indexes.
+// as 0-based line indexes; a jump that carries the raw mark is written with
+// its operand as it stands.
 using EventScript = std::vector<ByteSet>;
 
 struct TableImage {

@@ -320,7 +320,7 @@ void CommandParamDialog::PickCoordinate() {
 void CommandParamDialog::FillDialogueNumbers() {
   const int segment = static_cast<QComboBox*>(controls_.at(C::SegmentCombo))->currentIndex();
   QStringList items;
-  for (const GbkText& item : FillDialogueNumberList(state_, segment)) items << ToBoxText(item);
+  for (const GbkText& item : FillDialogueNumberList(state_, segment)) items << OneLineText(ToBoxText(item));
   auto* number = static_cast<QComboBox*>(controls_.at(C::NumberCombo));
   SetItemsQuietly(number, items);
   SelectIndexQuietly(number, items.isEmpty() ? -1 : 0);
@@ -349,7 +349,7 @@ void CommandParamDialog::DialogueTextEdited() {
   const std::optional<GbkText> text = FromBoxText(dialogueText_->toPlainText());
   if (!text) return;
   const std::optional<GbkText> item = StoreDialogueText(state_, segment, number->currentIndex(), *text);
-  if (item) number->setItemText(number->currentIndex(), ToBoxText(*item));
+  if (item) number->setItemText(number->currentIndex(), OneLineText(ToBoxText(*item)));
 }
 
 void CommandParamDialog::CopyName() {
@@ -363,7 +363,7 @@ void CommandParamDialog::CommandParamDialogOk() {
     reject();
     return;
   }
-  command_ = EncodeParamCommand(*page_, ReadFields());
+  command_ = EncodeParamCommand(*page_, ReadFields(), existing_.value_or(ByteSet{}));
   accept();
 }
 

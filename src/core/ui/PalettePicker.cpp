@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
@@ -47,7 +48,13 @@ PalettePicker::PalettePicker(AppState& state, QWidget* owner) : QDialog(owner), 
 
 void PalettePicker::PlacePaletteAtCursor() {
   const platform::Point pointer = platform::Current().CursorPos();
-  move(pointer.x - kOuterWidth / 2, pointer.y - kOuterHeight / 2);
+  QPoint at(pointer.x - kOuterWidth / 2, pointer.y - kOuterHeight / 2);
+  // Centred on the pointer, then moved just enough that every cell can be reached.
+  if (const platform::Rect area = platform::Current().AvailableScreenArea(pointer); !area.empty()) {
+    at.setX(std::max(area.x, std::min(at.x(), area.x + area.width - kOuterWidth)));
+    at.setY(std::max(area.y, std::min(at.y(), area.y + area.height - kOuterHeight)));
+  }
+  move(at);
   for (QLabel* cell : cells_) {
     const int code = cell->property("tag").toInt() - 1;
     const std::string text = ToHexText(code);

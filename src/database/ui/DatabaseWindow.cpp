@@ -163,7 +163,7 @@ void DatabaseWindow::FillTableLists() {
     for (int i = 1; i <= state_.Items.size(); ++i) {
       const ItemRecord& item = state_.Items[i];
       const QString name = QString::fromStdString(EvenDigits(i)) + U("：") + FromGbk(item.Name);
-      new QTreeWidgetItem(itemTable_, {name, QString::number(item.Price * 10), ToBoxText(item.Description)});
+      new QTreeWidgetItem(itemTable_, {name, QString::number(item.Price * 10), OneLineText(ToBoxText(item.Description))});
       itemNames << name;
     }
     if (itemTable_->topLevelItemCount() > 0) itemTable_->setCurrentItem(itemTable_->topLevelItem(0));
@@ -172,7 +172,7 @@ void DatabaseWindow::FillTableLists() {
 
   QStringList dialogues;
   const Array1<GbkText>& system = state_.DialogueStore.SystemDialogues;
-  for (int m = 0; m < system.size(); ++m) dialogues << ToBoxText(SystemDialogueRowText(m, system[m + 1]));
+  for (int m = 0; m < system.size(); ++m) dialogues << OneLineText(ToBoxText(SystemDialogueRowText(m, system[m + 1])));
   SetRowsQuietly(systemDialogueList_, dialogues);
   SetItemsQuietly(systemDialogueCombo_, dialogues);
   SelectRowQuietly(systemDialogueList_, dialogues.isEmpty() ? -1 : 0);

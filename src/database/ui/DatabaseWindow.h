@@ -176,6 +176,8 @@ class DatabaseWindow : public QWidget {
   void ExperienceEdited();
   void RewriteExperienceRows();
   ItemRecord* SelectedItem();
+  // The record of the shop row chosen in 列表框_商店, or null.
+  ByteSet* SelectedShop();
   void WeaponNameEdited();
   void DistanceHitEdited();
   void Search(SearchDirection direction);
@@ -184,6 +186,9 @@ class DatabaseWindow : public QWidget {
   AppState& state_;
   QWidget* main_ = nullptr;
   int pageTop_ = 0;
+  // True while a record is being shown: the boxes' change handlers then
+  // store nothing, so a value a box cannot show stays as it is.
+  bool showingRecord_ = false;
   BanksBeforePacking banksBeforePacking_;
 
   QTabWidget* tab_ = nullptr;

@@ -42,7 +42,9 @@ std::pair<std::uint8_t, int> ShownEntry(const ByteSet& slot, std::uint8_t kind) 
   return {RecordByte(slot, 1), RecordByte(slot, 2)};
 }
 
-QString NumberedRow(int n, const GbkText& text) { return QString::fromStdString(ThreeDigits(n)) + U("：") + ToBoxText(text); }
+QString NumberedRow(int n, const GbkText& text) {
+  return QString::fromStdString(ThreeDigits(n)) + U("：") + OneLineText(ToBoxText(text));
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void DatabaseWindow::BuildBattleDialogueButtons() {
   for (int kind = 0; kind < 11; ++kind) {
     const bool attacking = kind <= kLastAttackKind;
     QGroupBox* group = attacking ? attack : defence;
-    const int y = attacking ? 24 + 40 * kind : 16 + 20 * (kind - 3);
+    // The eight defence rows fill their group from just below its frame line.
+    const int y = attacking ? 24 + 40 * kind : 20 + 20 * (kind - 3);
     const std::string label = dbui::LabelNameFor(kBattleButtons[kind].name);
     AddLabel(group, label.c_str(), kBattleButtons[kind].caption, {8, y + 2, 72, 16});
     battleButtons_[kind] = dbui::Named(new QPushButton(group), kBattleButtons[kind].name, {80, y, 160, 20});
@@ -101,7 +104,7 @@ void DatabaseWindow::FillBattleDialogue() {
     const ByteSet* slot = BattleDialogueSlot(p->Dialogue, kind);
     const auto [block, entry] = ShownEntry(slot ? *slot : ByteSet{}, kind);
     const Array1<GbkText>& texts = BattleBlockTexts(state_.DialogueStore, block);
-    battleButtons_[kind]->setText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText()));
+    battleButtons_[kind]->setText(OneLineText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText())));
   }
   QStringList items;
   const int records = static_cast<int>(p->Dialogue.TransformDialogue.size()) / 4;
@@ -130,7 +133,7 @@ void DatabaseWindow::ShowTransformDialogue() {
   const std::size_t at = static_cast<std::size_t>(chosen) * 4 + 3;
   const int entry = at < records.size() ? records[at] : 0;
   const Array1<GbkText>& texts = BattleBlockTexts(state_.DialogueStore, 0x07);
-  transformButton_->setText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText()));
+  transformButton_->setText(OneLineText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText())));
 }
 
 void DatabaseWindow::ClearTransformDialogue() {

@@ -123,13 +123,14 @@ void DatabaseWindow::ShowExperienceRow() {
 
 void DatabaseWindow::ExperienceEdited() {
   if (state_.TableEditReady == 0) return;
-  if (experienceNeeded_->text().isEmpty()) return SetEditText(experienceNeeded_, U("0"));
+  // The box takes 0-65535; its corrected text runs this handler again.
+  const LimitedNumber needed = ReadLimitedNumber(experienceNeeded_->text().toStdString(), kExperienceCap);
+  if (needed.boxText) return SetEditText(experienceNeeded_, QString::fromStdString(*needed.boxText));
   const int level = SelectedRow(experienceTable_) + 1;
   if (!state_.Experience.has(level)) return;
-  const long long x = LeadingNumber(experienceNeeded_->text().toStdString());
-  const long long delta = x - ExperienceNeededAt(state_.Experience, level);
+  const int delta = needed.value - ExperienceNeededAt(state_.Experience, level);
   state_.TableEditReady = 0;
-  ApplyExperienceDelta(state_.Experience, level, static_cast<int>(std::clamp<long long>(delta, -(1LL << 30), 1LL << 30)));
+  ApplyExperienceDelta(state_.Experience, level, delta);
   RewriteExperienceRows();
   state_.TableEditReady = 1;
 }

@@ -81,8 +81,8 @@ void DatabaseWindow::BuildShops(QGroupBox* group) {
     const std::string caption = k == 0                    ? std::string("进入商店对话：")
                                 : k == kClerkDialogues - 1 ? std::string("离开商店对话：")
                                                            : "店员对话" + std::to_string(k + 1) + "：";
-    AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 18 + 42 * k, 240, 16});
-    clerkDialogues_[k] = dbui::Named(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 34 + 42 * k, 240, 24});
+    AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 20 + 42 * k, 240, 16});
+    clerkDialogues_[k] = dbui::Named(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 36 + 42 * k, 240, 24});
     clerkDialogues_[k]->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(clerkDialogues_[k], &QPlainTextEdit::textChanged, this, [this, k] { ClerkDialogueEdited(k + 1); });
   }
@@ -135,47 +135,58 @@ void DatabaseWindow::ItemDescriptionEdited() {
       itemDescription_->toPlainText() == MultiLineFromGbk(item->Description))
     return;
   item->Description = *text;
-  itemTable_->currentItem()->setText(2, ToBoxText(*text));
+  itemTable_->currentItem()->setText(2, OneLineText(ToBoxText(*text)));
+}
+
+ByteSet* DatabaseWindow::SelectedShop() {
+  const int shop = ShopOfRow(shopList_->currentRow());
+  return state_.ShopItems.has(shop) ? &state_.ShopItems[shop] : nullptr;
 }
 
 void DatabaseWindow::ShowShopPage() {
-  const int s = shopList_->currentRow();
-  if (!state_.ShopItems.has(s + 1)) return;
-  const ByteSet record = state_.ShopItems[s + 1];
+  const ByteSet* shop = SelectedShop();
+  if (!shop) return;
+  const ByteSet record = *shop;
+  // A record without its four leading bytes has no clerk, dialogue or count
+  // to show; its controls show nothing and store nothing.
+  const bool whole = WholeShopRecord(record);
   const std::vector<int> items = ShopItemIndexes(record);
   for (int k = 0; k < 4; ++k) SelectIndexQuietly(shopItems_[k], items[static_cast<std::size_t>(k)]);
-  SelectIndexQuietly(clerk_, record.empty() ? -1 : record[0] - 1);
-  const int d = record.size() >= 3 ? record[2] : 0;
+  SelectIndexQuietly(clerk_, whole ? record[0] - 1 : -1);
+  const int d = whole ? record[2] : -1;
   SelectIndexQuietly(systemDialogueCombo_, d);
   const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
   for (int k = 0; k < kClerkDialogues; ++k)
-    SetMultiLineText(clerkDialogues_[k], texts.has(d + k + 1) ? texts[d + k + 1] : GbkText());
+    SetMultiLineText(clerkDialogues_[k], whole && texts.has(d + k + 1) ? texts[d + k + 1] : GbkText());
+  clerk_->setEnabled(whole);
+  systemDialogueCombo_->setEnabled(whole);
+  for (QComboBox* combo : shopItems_) combo->setEnabled(whole);
+  for (QPlainTextEdit* box : clerkDialogues_) box->setEnabled(whole);
 }
 
 void DatabaseWindow::StoreShopSettings() {
-  const int s = shopList_->currentRow();
-  if (!state_.ShopItems.has(s + 1)) return;
+  ByteSet* shop = SelectedShop();
+  if (!shop || !WholeShopRecord(*shop)) return;
   // A byte that no item of its combo shows (a clerk beyond the persons, an
   // item beyond the 24) is kept as it is rather than dropped.
-  const ByteSet& old = state_.ShopItems[s + 1];
+  const ByteSet& old = *shop;
   const std::vector<int> shown = ShopItemIndexes(old);
   std::vector<int> items;
   for (std::size_t k = 0; k < shopItems_.size(); ++k)
     items.push_back(shopItems_[k]->currentIndex() >= 0 ? shopItems_[k]->currentIndex() : shown[k]);
-  const int clerk = clerk_->currentIndex() >= 0 || old.empty() ? clerk_->currentIndex() : old[0] - 1;
-  const int d = systemDialogueCombo_->currentIndex() >= 0 || old.size() < 3 ? systemDialogueCombo_->currentIndex()
-                                                                          : old[2];
-  state_.ShopItems[s + 1] = BuildShopRecord(clerk, d, items);
+  const int clerk = clerk_->currentIndex() >= 0 ? clerk_->currentIndex() : old[0] - 1;
+  const int d = systemDialogueCombo_->currentIndex() >= 0 ? systemDialogueCombo_->currentIndex() : old[2];
+  *shop = BuildShopRecord(clerk, d, items);
 }
 
 void DatabaseWindow::SystemDialogueChosen(int index) {
+  const ByteSet* shop = SelectedShop();
+  if (!shop || !WholeShopRecord(*shop)) return ShowShopPage();
   if (!ClerkDialoguesFit(index, systemDialogueCombo_->count())) {
     platform::Current().MessageBox("对话段超出了范围之外", "提示", platform::Buttons::Ok, platform::Icon::Information);
     // The start remembered when the list opened may be another shop's (the
     // keys change the choice with the list closed); the shop's own is shown.
-    const int s = shopList_->currentRow();
-    const bool own = state_.ShopItems.has(s + 1) && state_.ShopItems[s + 1].size() >= 3;
-    SelectIndexQuietly(systemDialogueCombo_, own ? state_.ShopItems[s + 1][2] : state_.ShopDialogueSegment);
+    SelectIndexQuietly(systemDialogueCombo_, (*shop)[2]);
     return;
   }
   StoreShopSettings();

@@ -1,6 +1,7 @@
 // 数据库 page 0, 机体修改: the robot's fields, its picture and its map icon.
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
@@ -95,15 +96,19 @@ void DatabaseWindow::BuildRobotPage() {
   });
 
   QGroupBox* numbers = AddGroup(kRobotPage, "分组框4", "机体属性", 496, 328, 312, 280);
+  // Columns 112 apart in a group 312 wide: each column's boxes are 72 wide, so the last ends inside the frame.
+  constexpr int kColumnWidth = 72, kSpinWidth = 16;
   for (const NumberBox& box : kNumberBoxes) {
     const int x = 8 + 112 * box.column, y = 48 + 64 * box.row;
+    const bool money = box.field == RobotNumber::Money;
     const std::string label = dbui::LabelNameFor(box.name);
-    AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, 104, 20});
-    QLineEdit* edit = dbui::Named(new QLineEdit(numbers), box.name, {x, y, box.field == RobotNumber::Money ? 72 : 88, 24});
+    AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, kColumnWidth, 20});
+    QLineEdit* edit =
+        dbui::Named(new QLineEdit(numbers), box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
     robotNumbers_[static_cast<int>(box.field)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
-    if (box.field == RobotNumber::Money) {
-      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + 72, y, 16, 24});
+    if (money) {
+      moneySpin_ = dbui::Named(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
       connect(moneySpin_, &SpinControl::Stepped, this, &DatabaseWindow::MoneyStepped);
     }
   }
@@ -164,11 +169,12 @@ void DatabaseWindow::BuildRobotPicture(QGroupBox* group) {
   }
   BuildRobotPictureButtons(group);
 
-  AddLabel(group, "标签_机体图标", "地图图标：", {552, 56, 88, 20});
+  // This column ends where the upload buttons begin.
+  AddLabel(group, "标签_机体图标", "地图图标：", {552, 56, 64, 20});
   iconPanel_ = dbui::Named(new QLabel(group), "画板1", {552, 80, 51, 51});
   iconPanel_->setFrameShape(QFrame::Box);
   iconPanel_->setAlignment(Qt::AlignCenter);
-  changeIcon_ = dbui::Named(new QPushButton(U("更改图标"), group), "按钮12", {552, 140, 88, 24});
+  changeIcon_ = dbui::Named(new QPushButton(U("更改图标"), group), "按钮12", {552, 140, 64, 24});
   connect(changeIcon_, &QPushButton::clicked, this, [this] {
     if (!SelectedRobot()) return;
     OpenRobotIconWindow(state_, robotList_->currentRow() + 1, pictureKind_->currentIndex(), this);
@@ -189,12 +195,15 @@ void DatabaseWindow::ShowRobotPage() {
 void DatabaseWindow::FillRobotFields() {
   const RobotRecord* r = SelectedRobot();
   if (!r) return;
-  // Each box's change handler stores its value back, corrected where it is out of range.
   SetEditText(robotName_, FromGbk(r->Name));
   SelectIndexQuietly(terrain_, r->Stats.Terrain);
   SelectIndexQuietly(transform_, r->Stats.Transform);
-  for (const RobotNumber field : kFillOrder)
-    SetEditText(robotNumbers_[static_cast<int>(field)], QString::fromStdString(RobotNumberText(*r, field)));
+  {
+    // A value beyond a box's limit shows as the limit and is kept until that box is edited.
+    const QScopedValueRollback showing(showingRecord_, true);
+    for (const RobotNumber field : kFillOrder)
+      SetEditText(robotNumbers_[static_cast<int>(field)], QString::fromStdString(RobotNumberText(*r, field)));
+  }
   SelectIndexQuietly(weapon1_, r->Weapons.Weapon1);
   SelectIndexQuietly(weapon2_, r->Weapons.Weapon2);
   SelectIndexQuietly(pictureKind_, r->Picture.Kind);
@@ -220,7 +229,7 @@ void DatabaseWindow::RobotNameEdited() {
 
 void DatabaseWindow::RobotNumberEdited(RobotNumber field) {
   RobotRecord* r = SelectedRobot();
-  if (!r) return;
+  if (!r || showingRecord_) return;
   QLineEdit* box = robotNumbers_[static_cast<int>(field)];
   if (const std::optional<std::string> corrected = StoreRobotNumber(*r, field, box->text().toStdString()))
     SetEditText(box, QString::fromStdString(*corrected));

@@ -36,7 +36,7 @@ void DatabaseWindow::BuildSystemTexts(QGroupBox* group) {
 void DatabaseWindow::SetSystemDialogueRow(int m) {
   const Array1<GbkText>& texts = state_.DialogueStore.SystemDialogues;
   if (!texts.has(m + 1)) return;
-  const QString row = ToBoxText(SystemDialogueRowText(m, texts[m + 1]));
+  const QString row = OneLineText(ToBoxText(SystemDialogueRowText(m, texts[m + 1])));
   if (QListWidgetItem* item = systemDialogueList_->item(m)) item->setText(row);
   if (m < systemDialogueCombo_->count()) systemDialogueCombo_->setItemText(m, row);
 }
@@ -73,7 +73,8 @@ void DatabaseWindow::AddSystemText() {
 void DatabaseWindow::EditSpiritCommand() {
   const int j = spiritList_->currentRow();
   if (j < 0) return;
-  if (j >= kSpiritCommandsWithCost) {
+  // Only a command whose name and cost the tables hold can be edited.
+  if (!CanEditSpiritCommand(state_, j)) {
     platform::Current().MessageBox("不支持此项修改！", "提示", platform::Buttons::Ok, platform::Icon::Information);
     return;
   }

@@ -1,6 +1,7 @@
 // 数据库 page 2, 武器修改, and the distance-hit table of page 4.
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -139,22 +140,26 @@ void DatabaseWindow::ShowRangeCorrection() {
   QTreeWidgetItem* item = rangeTable_->currentItem();
   if (!row || !item) return;
   const std::size_t d = static_cast<std::size_t>(rangeTable_->indexOfTopLevelItem(item));
-  if (d < row->size()) SetEditText(distanceHit_, QString::number((*row)[d]));
+  if (d >= row->size()) return;
+  // A byte above 100 shows as 100 and is kept until the box is edited.
+  const std::string value = std::to_string((*row)[d]);
+  const QScopedValueRollback showing(showingRecord_, true);
+  SetEditText(distanceHit_, QString::fromStdString(ReadDistanceHit(value).boxText.value_or(value)));
 }
 
 void DatabaseWindow::DistanceHitEdited() {
   ByteSet* row = SelectedRangeRow();
   QTreeWidgetItem* item = rangeTable_->currentItem();
   // Without a chosen distance there is nothing to change.
-  if (!row || !item) return;
-  const DistanceHit hit = ReadDistanceHit(distanceHit_->text().toStdString());
+  if (!row || !item || showingRecord_) return;
+  const LimitedNumber hit = ReadDistanceHit(distanceHit_->text().toStdString());
   if (hit.boxText) {
     SetEditText(distanceHit_, QString::fromStdString(*hit.boxText));  // its own change stores the value
     return;
   }
   const std::size_t d = static_cast<std::size_t>(rangeTable_->indexOfTopLevelItem(item));
   if (d >= row->size()) return;
-  (*row)[d] = hit.value;
+  (*row)[d] = static_cast<std::uint8_t>(hit.value);
   item->setText(1, QString::number(hit.value) + "%");
 }
 

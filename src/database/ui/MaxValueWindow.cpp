@@ -1,13 +1,13 @@
 #include "database/ui/MaxValueWindow.h"
 
 #include <QIntValidator>
-#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "database/FieldValues.h"
 #include "database/TableEdits.h"
 #include "database/ui/DatabaseControls.h"
+#include "platform/Platform.h"
 
 namespace zarq {
 
@@ -18,8 +18,7 @@ MaxValueWindow::MaxValueWindow(AppState& state, QWidget* parent) : QDialog(paren
   setWindowTitle(U("最大值"));
   setFixedSize(224, 80);
   levels_ = dbui::Named(new QLineEdit(this), "编辑框1", {8, 10, 208, 24});
-  // At most 99 levels, never a negative count.
-  levels_->setValidator(new QIntValidator(0, kMaxLevels, levels_));
+  levels_->setValidator(new QIntValidator(kMinLevels, kMaxLevels, levels_));
   auto* ok = dbui::Named(new QPushButton(U("确定"), this), "按钮1", {64, 46, 72, 24});
   auto* cancel = dbui::Named(new QPushButton(U("取消"), this), "按钮2", {144, 46, 72, 24});
   connect(ok, &QPushButton::clicked, this, &MaxValueWindow::MaxValueOk);
@@ -28,7 +27,13 @@ MaxValueWindow::MaxValueWindow(AppState& state, QWidget* parent) : QDialog(paren
 }
 
 void MaxValueWindow::MaxValueOk() {
-  const long long levels = std::clamp<long long>(LeadingNumber(levels_->text().toStdString()), 0, kMaxLevels);
+  const long long levels = LeadingNumber(levels_->text().toStdString());
+  // No level at all would empty both tables; the window stays open to correct it.
+  if (levels < kMinLevels || levels > kMaxLevels) {
+    platform::Current().MessageBox("等级上限须在1至99之间，请改正后再确定。", "提示", platform::Buttons::Ok,
+                                   platform::Icon::Warning);
+    return;
+  }
   SetLevelCount(state_.Experience, state_.GrowthTexts, static_cast<int>(levels));
   accept();
 }

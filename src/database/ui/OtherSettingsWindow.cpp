@@ -6,6 +6,7 @@
 #include "core/GbkCodec.h"
 #include "database/ui/ChildWindowControls.h"
 #include "mapedit/ListText.h"
+#include "platform/Platform.h"
 
 namespace zarq {
 
@@ -144,6 +145,14 @@ OtherSettings OtherSettingsWindow::Settings() const {
 }
 
 void OtherSettingsWindow::SaveOtherSettings() {
+  std::array<std::string, kOtherSettingsBoxes + 1> texts;
+  for (int n = 1; n <= kOtherSettingsBoxes; ++n)
+    texts[static_cast<std::size_t>(n)] = boxes_[static_cast<std::size_t>(n)]->text().toStdString();
+  // A range that has no count byte is not written; the window stays open to correct it.
+  if (const std::optional<std::string> refused = RefusedRandomRange(texts)) {
+    platform::Current().MessageBox(*refused, "提示", platform::Buttons::Ok, platform::Icon::Warning);
+    return;
+  }
   zarq::SaveOtherSettings(state_, Settings());
   accept();
 }

@@ -37,11 +37,11 @@ void SpiritEditWindow::SpiritEditOk() {
   const std::optional<GbkText> name = dbui::BoxGbk(name_);
   // A name with a character GBK lacks is refused rather than stored altered.
   if (!name) return;
-  while (state_.SystemTexts.size() < text) state_.SystemTexts.append(GbkText());
-  state_.SystemTexts[text] = *name;
-  const auto at = static_cast<std::size_t>(command_);
-  if (state_.SpiritCosts.size() <= at) state_.SpiritCosts.resize(at + 1, 0);
-  state_.SpiritCosts[at] = TextByte(cost_->text().toStdString());
+  // The tables are never lengthened for a command they do not hold.
+  if (CanEditSpiritCommand(state_, command_)) {
+    state_.SystemTexts[text] = *name;
+    state_.SpiritCosts[static_cast<std::size_t>(command_)] = TextByte(cost_->text().toStdString());
+  }
   accept();
 }
 

@@ -28,4 +28,11 @@ inline constexpr int kSpiritCommandsWithCost = 19;
 // The spirit commands' names are system texts from this element on.
 inline constexpr int kFirstSpiritText = 17;
 
+// Commands 0-18 whose name lies within SystemTexts and whose cost byte exists;
+// the others are refused with "不支持此项修改！".
+inline bool CanEditSpiritCommand(const AppState& state, int command) {
+  return command >= 0 && command < kSpiritCommandsWithCost && state.SystemTexts.has(command + kFirstSpiritText) &&
+         static_cast<std::size_t>(command) < state.SpiritCosts.size();
+}
+
 }  // namespace zarq

@@ -71,7 +71,8 @@ void EventEditorWindow::FillStoryDialogueList() {
   if (segment < 1 || segment > kEditorStorySegments) return;
   FillStoryTexts(state_, segment);
   QStringList rows;
-  for (int k = 0; k < state_.StoryTexts.size(); ++k) rows << ToBoxText(EventRowText(k, state_.StoryTexts[k + 1]));
+  for (int k = 0; k < state_.StoryTexts.size(); ++k)
+    rows << OneLineText(ToBoxText(EventRowText(k, state_.StoryTexts[k + 1])));
   SetRowsQuietly(storyList_, rows);
   SelectRowQuietly(storyList_, rows.isEmpty() ? -1 : 0);
 }
@@ -102,7 +103,7 @@ void EventEditorWindow::EditStoryText() {
   if (!text) return;
   state_.StoryTexts[row + 1] = *text;
   StoreStoryText(state_, segment);
-  storyList_->item(row)->setText(ToBoxText(EventRowText(row, *text)));
+  storyList_->item(row)->setText(OneLineText(ToBoxText(EventRowText(row, *text))));
 }
 
 void EventEditorWindow::AddStoryTextClicked() {

@@ -130,7 +130,7 @@ void EventEditorWindow::BuildControls() {
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &EventEditorWindow::EventEditorOk);
-  connect(cancel, &QPushButton::clicked, this, &EventEditorWindow::CancelClicked);
+  connect(cancel, &QPushButton::clicked, this, &EventEditorWindow::reject);
 }
 
 void EventEditorWindow::BuildStagePage(QWidget* page) {
@@ -567,13 +567,12 @@ void EventEditorWindow::EventEditorOk() {
   accept();
 }
 
-void EventEditorWindow::CancelClicked() {
-  RestoreEventEditorBackups(state_);
-  reject();
-}
-
 void EventEditorWindow::reject() {
-  // 取消 and every other way of closing: the image gets nothing of a refused 确定.
+  // 取消, the close box and Esc alike: an edit left in the tables would reach
+  // the image at the next 保存 (a stage added here, without its event lists,
+  // would break it), so every way out but 确定 puts back the tables and any
+  // bank a refused 确定 rewrote.
+  RestoreEventEditorBackups(state_);
   banksBeforePacking_.Restore(state_.RomBanks);
   QDialog::reject();
 }

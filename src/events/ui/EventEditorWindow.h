@@ -20,9 +20,9 @@ namespace zarq {
 // 事件编辑: the event lists of every stage and entry, with the stage titles,
 // victory texts, action and map-event names, persuasion records and story
 // texts. It edits the tables in place; 确定 packs them into the banks (and
-// stays open when a bank did not fit), 取消 puts back the copies taken when
-// it opened, and closing it any other way keeps the edits unpacked. The banks
-// change only by a 确定 that packed everything.
+// stays open when a bank did not fit); 取消, the close box and Esc put back
+// the copies taken when it opened. The tables and banks keep an edit only by
+// a 确定 that packed everything.
 class EventEditorWindow : public QDialog {
   Q_OBJECT
  public:
@@ -44,7 +44,8 @@ class EventEditorWindow : public QDialog {
   // Rewrites the row texts of the category's lists; the selections stay.
   void RedisplayCategory(int category);
 
-  // Every closing but 确定's: puts back the banks a refused 确定 rewrote.
+  // Every closing but 确定's: puts back the tables as opened and the banks a
+  // refused 确定 rewrote.
   void reject() override;
 
  protected:
@@ -117,7 +118,6 @@ class EventEditorWindow : public QDialog {
   void ClearItem();
 
   void EventEditorOk();
-  void CancelClicked();
 
   QListWidget* OwnerList(int category) const;
   QListWidget* RowList(int category) const;

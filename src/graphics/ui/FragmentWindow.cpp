@@ -54,25 +54,27 @@ FragmentWindow::FragmentWindow(AppState& state, int robot, QWidget* parent)
 }
 
 void FragmentWindow::BuildControls() {
-  auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 401, 88});
+  // A bank combo is as wide as its items, so the two picture banks stand
+  // side by side with their labels above them.
+  auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 401, 100});
   kind_ = AddKindCombo(settings, {16, 24, 170, 20});
   connect(kind_, &QComboBox::currentIndexChanged, this, &FragmentWindow::RenderFragmentPicture);
-  AddLabel(settings, "透明标签3", "碎片地址：", {200, 26, 64, 16});
-  fragmentBank_ = AddBankCombo(settings, "组合框_碎片地址", {264, 24, 128, 20});
+  AddLabel(settings, "透明标签3", "碎片地址：", {196, 26, 64, 16});
+  fragmentBank_ = AddBankCombo(settings, "组合框_碎片地址", {260, 24, 132, 20});
   connect(fragmentBank_, &QComboBox::currentIndexChanged, this, &FragmentWindow::Redraw);
-  AddLabel(settings, "透明标签1", "图库地址1：", {16, 56, 70, 16});
-  bank1_ = AddBankCombo(settings, "组合框_图库地址1", {86, 54, 110, 20});
-  AddLabel(settings, "透明标签2", "图库地址2：", {204, 56, 70, 16});
-  bank2_ = AddBankCombo(settings, "组合框_图库地址2", {274, 54, 118, 20});
+  AddLabel(settings, "透明标签1", "图库地址1：", {16, 52, 170, 16});
+  bank1_ = AddBankCombo(settings, "组合框_图库地址1", {16, 70, 170, 20});
+  AddLabel(settings, "透明标签2", "图库地址2：", {196, 52, 196, 16});
+  bank2_ = AddBankCombo(settings, "组合框_图库地址2", {196, 70, 196, 20});
 
-  auto* bankGroup = AddGroup(this, "分组框3", "图库（提示：左键选择图块）", {8, 104, 401, 248});
+  auto* bankGroup = AddGroup(this, "分组框3", "图库（提示：左键选择图块）", {8, 116, 401, 248});
   banks_ = AddCanvas(bankGroup, "动画框_图库图片1", 8, 20, kBankCanvasWidth, kBankCanvasHeight);
   connect(banks_, &ObjectCanvas::ButtonPressed, this, &FragmentWindow::BankGridPressed);
   connect(banks_, &ObjectCanvas::ButtonReleased, this, &FragmentWindow::BankGridReleased);
   numbers_ = Place(new QCheckBox(U("显示图块编号"), bankGroup), "选择框1", {8, 220, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &FragmentWindow::DrawFragmentBankImage);
 
-  list_ = Place(new QListWidget(this), "列表框1", {8, 360, 401, 288});
+  list_ = Place(new QListWidget(this), "列表框1", {8, 372, 401, 276});
   list_->viewport()->installEventFilter(this);
 
   auto* pictureGroup =

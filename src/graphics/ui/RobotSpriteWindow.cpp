@@ -40,11 +40,12 @@ RobotSpriteWindow::RobotSpriteWindow(AppState& state, int robot, QWidget* parent
 
 void RobotSpriteWindow::BuildControls() {
   auto* settings = AddGroup(this, "分组框1", "参考设置", {8, 8, 232, 112});
-  kind_ = AddKindCombo(settings, {16, 24, 200, 20});
+  // The bank combos are as wide as their items.
+  kind_ = AddKindCombo(settings, {16, 24, 208, 20});
   AddLabel(settings, "透明标签1", "图库地址1：", {16, 54, 76, 16});
-  bank1_ = AddBankCombo(settings, "组合框_图库地址1", {92, 52, 124, 20});
+  bank1_ = AddBankCombo(settings, "组合框_图库地址1", {92, 52, 132, 20});
   AddLabel(settings, "透明标签2", "图库地址2：", {16, 82, 76, 16});
-  bank2_ = AddBankCombo(settings, "组合框_图库地址2", {92, 80, 124, 20});
+  bank2_ = AddBankCombo(settings, "组合框_图库地址2", {92, 80, 132, 20});
   for (QComboBox* combo : {kind_, bank1_, bank2_})
     connect(combo, &QComboBox::currentIndexChanged, this, &RobotSpriteWindow::SettingsChanged);
 

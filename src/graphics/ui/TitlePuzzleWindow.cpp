@@ -41,8 +41,8 @@ void TitlePuzzleWindow::BuildControls() {
   AddLabel(this, "透明标签3", "标题宽度：", {16, 72, 80, 20});
   width_ = AddEdit(this, "编辑框_标题宽", {96, 70, 64, 22});
   AddLabel(this, "透明标签4", "图块：", {16, 100, 60, 16});
-  code_ = Place(new QPlainTextEdit(this), "编辑框_拼图代码", {16, 118, 360, 128});
-  QLabel* hint = AddLabel(this, "透明标签5", "", {392, 8, 211, 240});
+  code_ = Place(new QPlainTextEdit(this), "编辑框_拼图代码", {16, 118, 360, 112});
+  QLabel* hint = AddLabel(this, "透明标签5", "", {392, 8, 211, 224});
   hint->setText(QString::fromUtf8(kHint).replace("\r\n", "\n"));
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   hint->setWordWrap(true);
@@ -53,10 +53,11 @@ void TitlePuzzleWindow::BuildControls() {
   const char* canvases[3] = {"动画框_图库图片1", "动画框_图库图片2", "动画框_图库图片3"};
   for (int i = 0; i < 3; ++i) {
     const int left = 8 + 200 * i;
-    AddLabel(this, labelNames[i], labels[i], {left, 258, 72, 16});
-    banks_[i] = AddBankCombo(this, combos[i], {left + 72, 256, kCanvasSide - 72, 20});
+    // Label over combo over canvas: a bank item needs the column's whole width.
+    AddLabel(this, labelNames[i], labels[i], {left, 236, kCanvasSide, 16});
+    banks_[i] = AddBankCombo(this, combos[i], {left, 254, kCanvasSide, 20});
     connect(banks_[i], &QComboBox::currentIndexChanged, this, &TitlePuzzleWindow::DrawTitleBanks);
-    canvases_[i] = AddCanvas(this, canvases[i], left, 282, kCanvasSide, kCanvasSide);
+    canvases_[i] = AddCanvas(this, canvases[i], left, 280, kCanvasSide, kCanvasSide);
   }
   numbers_ = Place(new QCheckBox(U("显示图块编号"), this), "选择框1", {8, 484, 160, 20});
   connect(numbers_, &QCheckBox::clicked, this, &TitlePuzzleWindow::DrawTitleBanks);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
@@ -307,11 +308,15 @@ void MainWindow::BuildControls() {
 
 void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
   auto* group = Place(new QGroupBox(U("地图图块设置"), page), "分组框2", {8, 32 - pageTop, 288, 200});
-  AddLabel(group, "透明标签1", {16, 26, 56, 16}, "位图选择：");
-  tileSetCombo_ = Place(new QComboBox(group), "组合框_位图选择", {72, 24, 96, 20});
+  // A colon label needs its full width; the box beside it starts where the label ends.
+  AddLabel(group, "透明标签1", {16, 24, 60, 20}, "位图选择：");
+  tileSetCombo_ = Place(new QComboBox(group), "组合框_位图选择", {76, 24, 96, 20});
   connect(tileSetCombo_, &QComboBox::currentIndexChanged, this, &MainWindow::TileSetChosen);
-  QLabel* hint = AddLabel(group, "透明标签6", {176, 16, 108, 32}, "双击图块修改图块属性");
-  hint->setWordWrap(true);
+  // A hint in a smaller type, on one line beside the combo box, clear of the frame and the tile boxes.
+  QLabel* hint = AddLabel(group, "透明标签6", {176, 24, 110, 20}, "双击图块修改图块属性");
+  QFont small = hint->font();
+  small.setPointSizeF(small.pointSizeF() - 1);
+  hint->setFont(small);
   for (int n = 1; n <= 16; ++n) {
     const std::string name = "图片框_图块" + std::to_string(n);
     QLabel* box = AddLabel(group, name.c_str(), {16 + 32 * ((n - 1) % 8), n <= 8 ? 48 : 80, 32, 32});
@@ -331,11 +336,11 @@ void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
   }
 
   const int row = 240 - pageTop;
-  heightLabel_ = AddLabel(page, "透明标签4", {16, row + 3, 56, 16}, "地图高度：");
-  heightEdit_ = Place(new QLineEdit(page), "编辑框_地图高度", {72, row, 44, 22});
+  heightLabel_ = AddLabel(page, "透明标签4", {16, row, 60, 22}, "地图高度：");
+  heightEdit_ = Place(new QLineEdit(page), "编辑框_地图高度", {76, row, 40, 22});
   heightSpin_ = Place(new SpinControl(page), "调节器1", {120, row, 18, 22});
-  widthLabel_ = AddLabel(page, "透明标签5", {168, row + 3, 56, 16}, "地图宽度：");
-  widthEdit_ = Place(new QLineEdit(page), "编辑框_地图宽度", {224, row, 44, 22});
+  widthLabel_ = AddLabel(page, "透明标签5", {168, row, 60, 22}, "地图宽度：");
+  widthEdit_ = Place(new QLineEdit(page), "编辑框_地图宽度", {228, row, 40, 22});
   widthSpin_ = Place(new SpinControl(page), "调节器2", {272, row, 18, 22});
   // The size boxes only show the size; nothing reads what is typed into them.
   connect(heightEdit_, &QLineEdit::textChanged, this, [](const QString&) {});
@@ -348,14 +353,15 @@ void MainWindow::BuildBattleMapPage(QWidget* page, int pageTop) {
 }
 
 void MainWindow::BuildUnitsPage(QWidget* page, int pageTop) {
-  auto* group = Place(new QGroupBox(U("机体图标"), page), "分组框4", {8, 24 - pageTop, 288, 312});
+  // The tabs here are taller than the group's place allows for; it starts at the page's top.
+  auto* group = Place(new QGroupBox(U("机体图标"), page), "分组框4", {8, std::max(24 - pageTop, 0), 288, 312});
   const char* labels[3] = {"透明标签7", "透明标签9", "透明标签10"};
   const char* captions[3] = {"图标地址1：", "图标地址2：", "图标地址3："};
   for (int j = 0; j < 3; ++j) {
     const int top = 96 * j;
-    AddLabel(group, labels[j], {16, 20 + top, 64, 16}, captions[j]);
+    AddLabel(group, labels[j], {16, 20 + top, 68, 16}, captions[j]);
     const std::string combo = "组合框" + std::to_string(j + 1);
-    iconCombos_[j] = Place(new QComboBox(group), combo.c_str(), {80, 16 + top, 192, 20});
+    iconCombos_[j] = Place(new QComboBox(group), combo.c_str(), {84, 16 + top, 188, 20});
     connect(iconCombos_[j], &QComboBox::currentIndexChanged, this,
             [this, j](int index) { IconBankChosen(j, index); });
     const std::string canvas = "动画框" + std::to_string(j + 1);

@@ -12,7 +12,7 @@ namespace zarq {
 namespace {
 
 QComboBox* AddRow(QWidget* parent, const char* labelName, const char* caption, const char* comboName, int top) {
-  AddLabel(parent, labelName, caption, {8, top, 56, 24});
+  AddLabel(parent, labelName, caption, {8, top, 60, 24});
   QComboBox* combo = AddCombo(parent, comboName, {72, top, 184, 24});
   combo->setMaxVisibleItems(20);
   return combo;

@@ -29,19 +29,19 @@ UnitConfigDialog::UnitConfigDialog(AppState& state, StageRecord& stage, QWidget*
 
 void UnitConfigDialog::BuildControls() {
   QGroupBox* typeGroup = AddGroup(this, "分组框1", "选择类型", {8, 8, 320, 56});
-  AddLabel(typeGroup, "透明标签1", "类型：", {16, 26, 32, 16});
+  AddLabel(typeGroup, "透明标签1", "类型：", {16, 26, 36, 16});
   type_ = AddCombo(typeGroup, "组合框_类型", 56, 24, 160);
   type_->addItems({U("敌方配置"), U("我方配置"), U("NPC配置")});
   connect(type_, &QComboBox::currentIndexChanged, this, &UnitConfigDialog::UnitConfigTypeChanged);
 
   info_ = AddGroup(this, "分组框2", "配置信息", {8, 72, 320, 136});
-  AddLabel(info_, "透明标签2", "机师：", {16, 26, 32, 16});
+  AddLabel(info_, "透明标签2", "机师：", {16, 26, 36, 16});
   pilot_ = AddCombo(info_, "组合框_机师", 16, 48, 144);
-  AddLabel(info_, "透明标签3", "机体：", {168, 24, 32, 16});
+  AddLabel(info_, "透明标签3", "机体：", {168, 24, 36, 16});
   robot_ = AddCombo(info_, "组合框_机体", 168, 46, 144);
-  AddLabel(info_, "透明标签4", "等级：", {16, 80, 32, 16});
+  AddLabel(info_, "透明标签4", "等级：", {16, 80, 36, 16});
   level_ = AddCombo(info_, "组合框_等级", 16, 102, 144);
-  AddLabel(info_, "透明标签5", "行动：", {168, 80, 32, 16});
+  AddLabel(info_, "透明标签5", "行动：", {168, 80, 36, 16});
   action_ = AddCombo(info_, "组合框_行动", 168, 102, 144);
 
   memberGroup_ = AddGroup(this, "分组框3", "我方队员编号", {8, 216, 320, 56});

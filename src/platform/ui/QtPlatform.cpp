@@ -8,11 +8,15 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 namespace zarq::platform {
@@ -23,7 +27,35 @@ std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+// The buttons speak the program's language whether or not Qt's translation is installed.
+void AddButtons(QMessageBox& box, Buttons buttons) {
+  struct Caption {
+    QMessageBox::StandardButton button;
+    const char* text;
+  };
+  static const Caption kCaptions[] = {{QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是"},
+                                      {QMessageBox::No, "否"},   {QMessageBox::Retry, "重试"}};
+  switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+  }
+  for (const Caption& c : kCaptions)
+    if (QAbstractButton* button = box.button(c.button)) button->setText(QString::fromUtf8(c.text));
+}
+
 }  // namespace
+
+bool InstallQtTranslation(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
 
 QStringList ToQtNameFilters(const std::string& filter) {
   const QStringList parts = Q(filter).split('|');
@@ -56,13 +88,7 @@ Answer QtPlatform::MessageBox(const std::string& text, const std::string& title,
     case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
   }
-  switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
-  }
+  AddButtons(box, buttons);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -150,6 +176,14 @@ std::string QtPlatform::ClipboardText() { return S(QApplication::clipboard()->te
 Point QtPlatform::CursorPos() {
   const QPoint p = QCursor::pos();
   return {p.x(), p.y()};
+}
+
+Rect QtPlatform::AvailableScreenArea(Point at) {
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(at.x, at.y));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void QtPlatform::Pause(int milliseconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,13 @@ class QtPlatform final : public Platform {
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
   Point CursorPos() override;
+  Rect AvailableScreenArea(Point at) override;
   void Pause(int milliseconds) override;
 };
+
+// Loads Qt's own Chinese texts (file dialogs, context menus) when they are
+// installed; false when they are not, and Qt then speaks English.
+bool InstallQtTranslation(QCoreApplication& app);
 
 // "desc|pattern|desc|pattern" as Qt name filters ("desc (pattern)").
 QStringList ToQtNameFilters(const std::string& filter);

@@ -30,6 +30,12 @@ QString ToBoxText(const GbkText& text) {
   return out;
 }
 
+QString OneLineText(QString shown) {
+  shown.remove(QLatin1Char('\r'));
+  shown.remove(QLatin1Char('\n'));
+  return shown;
+}
+
 std::optional<GbkText> FromBoxText(const QString& text) {
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

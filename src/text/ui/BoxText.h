@@ -13,6 +13,10 @@ namespace zarq {
 // CR LF becomes "\n". Bytes that are no GBK character show as U+FFFD, which
 // FromBoxText then refuses, so such a text is never written back altered.
 QString ToBoxText(const GbkText& text);
+// A text as a one-line control (a list row, a combo item, a button) shows it:
+// without its line breaks. The markup "\" before a break already marks where
+// the game breaks the line; the other breaks only lay the text out in its box.
+QString OneLineText(QString shown);
 // "\n" (and a "\r\n" the box may hold) becomes CR LF; nothing when the box
 // holds a character GBK does not have.
 std::optional<GbkText> FromBoxText(const QString& text);

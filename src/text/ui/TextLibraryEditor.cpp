@@ -138,11 +138,13 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
   auto* columns = new GridHeaderLabel(U("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"), Qt::Horizontal,
                                       canvas_->x() + firstCentre - 24, preview);
   columns->setObjectName(U("透明标签2"));
-  columns->setGeometry(24, 24, 420, 16);
+  // 16 cells of 26 pixels are wider than 384: the header reaches to the last cell's right edge.
+  columns->setGeometry(24, 24, canvas_->x() + 2 + 16 * kCellSize - 24, 16);
   auto* rows = new GridHeaderLabel(U("00  01  02  03  04  05  06  07  08  09  0A  0B  0C  0D  0E  0F"),
                                    Qt::Vertical, canvas_->y() + firstCentre - 48, preview);
   rows->setObjectName(U("透明标签1"));
   rows->setGeometry(8, 48, 24, 408);
+  rows->setWordWrap(true);  // the narrow label stacks its items into a column
   // The object templates of the window definition: cells and marker are
   // copied from them, they never show themselves.
   auto* cellTemplate = Place(new QLabel(preview), "动画物体1", {176, 144, 26, 26});

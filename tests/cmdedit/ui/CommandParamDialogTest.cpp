@@ -181,6 +181,40 @@ TEST_F(CommandParamDialogTest, EditBoxLimits) {
   EXPECT_EQ(Confirm(), Hex("65 0C 2C"));
 }
 
+// The HP operands of 09 and 12 are one byte: their boxes take digits only,
+// at most 255, like every other byte box.
+TEST_F(CommandParamDialogTest, HitPointBoxesTakeWhatTheirByteHolds) {
+  const struct {
+    const char* typed;
+    const char* shown;
+    std::uint8_t stored;
+  } cases[] = {
+      {"0", "0", 0x00},      {"1", "1", 0x01},       {"254", "254", 0xFE}, {"255", "255", 0xFF},
+      {"256", "255", 0xFF},  {"300", "255", 0xFF},   {"99999", "255", 0xFF}, {"-1", "1", 0x01},
+  };
+  for (const int opcode : {0x09, 0x12}) {
+    for (const auto& c : cases) {
+      OpenNew(opcode);
+      QLineEdit* box = Edit("编辑框1");
+      box->clear();
+      QTest::keyClicks(box, c.typed);
+      EXPECT_EQ(box->text(), U(c.shown)) << std::hex << opcode << " " << c.typed;
+      const ByteSet command = Confirm();
+      ASSERT_FALSE(command.empty());
+      EXPECT_EQ(command.back(), c.stored) << std::hex << opcode << " " << c.typed;
+    }
+  }
+  OpenNew(0x09);
+  Edit("编辑框1")->setText("254");
+  auto* adjuster = Find<SpinControl>("调节器1");
+  adjuster->stepBy(1);
+  adjuster->stepBy(1);
+  EXPECT_EQ(Edit("编辑框1")->text(), U("255"));
+  EXPECT_EQ(Confirm(), Hex("09 01 FF"));
+  OpenNew(0x12);
+  EXPECT_FALSE(Shown("调节器1"));
+}
+
 TEST_F(CommandParamDialogTest, RadioButtonsAndCheckBoxesChooseTheVariant) {
   OpenNew(0x17);
   EXPECT_EQ(Radio("单选框1")->text(), U("能向坐标移动触发"));
@@ -270,6 +304,18 @@ TEST_F(CommandParamDialogTest, DialogueCommandsBrowseTheStoryTexts) {
   EXPECT_EQ(Confirm(), Hex("C2 01 06 04"));
 }
 
+TEST_F(CommandParamDialogTest, AStoredTextThatBreaksItsLinesIsOneItemAndKeepsItsBytes) {
+  const GbkText stored = Gbk("【002甲：\\\r\n乙】\r\n");
+  state->DialogueStore.StoryDialogues[1][2] = stored;
+  for (int opcode : {0x40, 0x44, 0xC2}) {
+    OpenNew(opcode);
+    EXPECT_EQ(Combo("组合框_对话编号")->itemText(1), U("001：【002甲：\\乙】")) << opcode;
+    Combo("组合框_对话编号")->setCurrentIndex(1);
+    EXPECT_EQ(TextBox()->toPlainText(), U("【002甲：\\\n乙】\n")) << opcode;
+    EXPECT_EQ(state->DialogueStore.StoryDialogues[1][2], stored) << opcode;
+  }
+}
+
 TEST_F(CommandParamDialogTest, EditingATextReachesTheStoreAndCancelPutsItBack) {
   OpenNew(0x43);
   EXPECT_EQ(dialog->windowTitle(), U("文字窗口"));
@@ -280,11 +326,14 @@ TEST_F(CommandParamDialogTest, EditingATextReachesTheStoreAndCancelPutsItBack) {
   QTest::keyClicks(TextBox(), "ab");
   EXPECT_EQ(Store(1, 3), "ab");
   EXPECT_EQ(Combo("组合框_对话编号")->itemText(2), U("002：ab"));
-  TextBox()->setPlainText(U("两行\n文字"));
-  EXPECT_EQ(Store(1, 3), "两行\r\n文字");
+  TextBox()->setPlainText(U("两行\\\n文字"));
+  EXPECT_EQ(Store(1, 3), "两行\\\r\n文字");
+  // The combo shows a text on one line, its break as the marker alone.
+  EXPECT_EQ(Combo("组合框_对话编号")->itemText(2), U("002：两行\\文字"));
   Combo("组合框_对话编号")->setCurrentIndex(0);
   Combo("组合框_对话编号")->setCurrentIndex(2);
-  EXPECT_EQ(TextBox()->toPlainText(), U("两行\n文字"));
+  EXPECT_EQ(TextBox()->toPlainText(), U("两行\\\n文字"));
+  EXPECT_EQ(Combo("组合框_对话编号")->itemText(2), U("002：两行\\文字"));
   Click("按钮_取消");
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(dialog->Command(), std::nullopt);

@@ -67,12 +67,44 @@ TEST(PalettePicker, CellsSitInTheirGridWithCodeTagAndColour) {
   EXPECT_EQ(picker.findChildren<QLabel*>().size(), 64);
 }
 
-TEST(PalettePicker, OpensCentredOnThePointer) {
+TEST(PalettePicker, OpensCentredOnThePointerMovedOntoItsScreen) {
   test::ScriptedScope s;
-  s.ui.cursor = {100, 50};
   auto state = InitGlobals();
-  PalettePicker picker(*state, nullptr);
-  EXPECT_EQ(picker.pos(), QPoint(100 - 267, 50 - 85));
+  struct Case {
+    platform::Point pointer;
+    platform::Rect screen;
+    QPoint at;
+  } cases[] = {
+      {{640, 400}, {0, 0, 1280, 800}, {640 - 267, 400 - 85}},    // room all round: centred
+      {{100, 50}, {0, 0, 1280, 800}, {0, 0}},                    // near the top left corner
+      {{1279, 799}, {0, 0, 1280, 800}, {1280 - 535, 800 - 171}},  // the bottom right corner
+      {{1279, 300}, {0, 0, 1280, 800}, {1280 - 535, 300 - 85}},  // only the right edge is near
+      {{1300, 10}, {1280, 0, 1024, 768}, {1280, 0}},             // a second screen right of the first
+      {{200, 700}, {0, 24, 1280, 700}, {0, 724 - 171}},          // a screen with a bar at the top
+  };
+  for (const Case& c : cases) {
+    s.ui.cursor = c.pointer;
+    s.ui.screen = c.screen;
+    PalettePicker picker(*state, nullptr);
+    EXPECT_EQ(picker.pos(), c.at) << c.pointer.x << "," << c.pointer.y;
+  }
+}
+
+TEST(PalettePicker, EveryCellCanBeReachedWithThePointerInACorner) {
+  test::ScriptedScope s;
+  auto state = InitGlobals();
+  const QRect screen(0, 0, 1280, 800);
+  for (const platform::Point pointer : {platform::Point{0, 0}, platform::Point{1279, 799}}) {
+    s.ui.cursor = pointer;
+    s.ui.screen = {0, 0, 1280, 800};
+    int onScreen = 0;
+    Pick(*state, [&](QDialog* picker) {
+      for (QLabel* cell : picker->findChildren<QLabel*>())
+        if (screen.contains(QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size()))) ++onScreen;
+      picker->close();
+    });
+    EXPECT_EQ(onScreen, 64) << pointer.x << "," << pointer.y;
+  }
 }
 
 TEST(PalettePicker, PressingACellReturnsItsCodeAfterAShortPause) {

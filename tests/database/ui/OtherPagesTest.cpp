@@ -117,9 +117,25 @@ TEST_F(OtherPages, ItemFieldsAndTheirRow) {
   EXPECT_EQ(state->Items[5].Name, Gbk("新药"));
   EXPECT_EQ(TableRow("超级列表框_道具", 4)[0], U("05：新药"));
   for (const char* combo : {"组合框_道具1", "组合框_道具4"}) EXPECT_EQ(Combo(combo)->itemText(5), U("05：新药"));
-  Box("编辑框_道具说明")->setPlainText(U("一行\n两行"));
-  EXPECT_EQ(state->Items[5].Description, Gbk("一行\r\n两行"));
-  EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\n两行"));
+  Box("编辑框_道具说明")->setPlainText(U("一行\\\n两行"));
+  EXPECT_EQ(state->Items[5].Description, Gbk("一行\\\r\n两行"));
+  EXPECT_EQ(TableRow("超级列表框_道具", 4)[2], U("一行\\两行"));  // one row, the break as its marker
+}
+
+TEST_F(OtherPages, TextsThatBreakTheirLinesTakeOneRowAndKeepTheirBytes) {
+  const Array1<ItemRecord> items = state->Items;
+  // The image's descriptions break after "\\" and around the markup.
+  ASSERT_NE(items[1].Description.find("\\\r\n"), std::string::npos);
+  for (int r = 0; r < Table("超级列表框_道具")->topLevelItemCount(); ++r)
+    EXPECT_EQ(TableRow("超级列表框_道具", r)[2], Q(items[r + 1].Description).remove("\r\n")) << r;
+  EXPECT_TRUE(TableRow("超级列表框_道具", 0)[2].contains('\\'));
+
+  SelectRow("列表框_系统对话", 5);
+  Box("编辑框_系统对话内容")->setPlainText(U("甲\\\n乙"));
+  EXPECT_EQ(state->DialogueStore.SystemDialogues[6], Gbk("甲\\\r\n乙"));
+  EXPECT_EQ(Row("列表框_系统对话", 5), U("[05]005：甲\\乙"));
+  EXPECT_EQ(Combo("组合框_系统对话")->itemText(5), U("[05]005：甲\\乙"));
+  EXPECT_EQ(state->Items, items);  // showing them stored nothing
 }
 
 // 0xFF starts no GBK character: such a text shows as an empty box, and
@@ -362,4 +378,217 @@ TEST_F(OtherPages, CancelPutsTheTablesBack) {
   // The next opening shows the growth tables from Growth again.
   Open();
   for (int g = 1; g <= state->Growth.size(); ++g) EXPECT_EQ(state->GrowthTexts[g], before.GrowthTexts[g]);
+}
+
+// Only a spirit command whose name SystemTexts holds is edited.
+TEST_F(OtherPages, ASpiritNameBeyondTheSystemTextsIsRefused) {
+  state->SystemTexts.resize(20);  // names of commands 0-3 only
+  Open();
+  const Array1<GbkText> texts = state->SystemTexts;
+  const ByteSet costs = state->SpiritCosts;
+  for (int command : {4, 5, 18}) {
+    s.ui.messages.clear();
+    WhenModal([](QDialog* dialog) { Press(dialog, "按钮1"); });
+    DoubleClickSpirit(command);
+    EXPECT_TRUE(modalName.isEmpty()) << command;
+    ASSERT_EQ(s.ui.messages.size(), 1u) << command;
+    EXPECT_EQ(s.ui.messages[0].text, "不支持此项修改！");
+    EXPECT_EQ(state->SystemTexts, texts) << command;
+    EXPECT_EQ(state->SpiritCosts, costs) << command;
+    QApplication::processEvents();  // the timer that found no dialog
+  }
+  s.ui.messages.clear();
+  WhenModal([](QDialog* dialog) {
+    In<QLineEdit>(dialog, "编辑框1")->setText(U("友情"));
+    In<QLineEdit>(dialog, "编辑框2")->setText("12");
+    Press(dialog, "按钮1");
+  });
+  DoubleClickSpirit(3);  // text 20, the last there is
+  EXPECT_EQ(modalName, U("精神修改"));
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_EQ(state->SystemTexts.size(), 20);
+  EXPECT_EQ(state->SystemTexts[20], Gbk("友情"));
+  EXPECT_EQ(state->SpiritCosts[3], 12);
+}
+
+// A distance-hit byte above the box's 100 shows as 100 and stays stored as
+// it is until the box is edited.
+TEST_F(OtherPages, AHitCorrectionAbove100IsKeptUntilEdited) {
+  state->RangeCorrection[1][0] = 150;
+  state->RangeCorrection[1][1] = 101;
+  Open();
+  EXPECT_EQ(Edit("编辑框_距离命中")->text(), "100");
+  EXPECT_EQ(Table("超级列表框_地形")->topLevelItem(0)->text(1), "150%");
+  SelectTableRow("超级列表框_地形", 1);
+  EXPECT_EQ(Edit("编辑框_距离命中")->text(), "100");
+  SelectTableRow("超级列表框_地形", 0);
+  EXPECT_EQ(state->RangeCorrection[1][0], 150);
+  EXPECT_EQ(state->RangeCorrection[1][1], 101);
+  Type("编辑框_距离命中", "99");
+  EXPECT_EQ(state->RangeCorrection[1][0], 99);
+  Type("编辑框_距离命中", "150");
+  EXPECT_EQ(Edit("编辑框_距离命中")->text(), "100");
+  EXPECT_EQ(state->RangeCorrection[1][0], 100);
+  EXPECT_EQ(state->RangeCorrection[1][1], 101);
+}
+
+// 升级还需 takes 0-65535, and no total leaves that range, not even on a table
+// whose totals fall from one level to the next.
+TEST_F(OtherPages, ExperienceNeededStaysWithinSixteenBits) {
+  const Array1<int> opened = state->Experience;
+  const struct {
+    int row;
+    int third;  // element 3 before the edit
+    const char* typed;
+    const char* shown;
+    int first, second, thirdAfter;
+  } cases[] = {
+      {0, 60, "-1", "0", 0, 20, 50},
+      {0, 60, "0", "0", 0, 20, 50},
+      {0, 60, "1", "1", 1, 21, 51},
+      {0, 60, "65534", "65534", 65534, 65535, 65535},
+      {0, 60, "65535", "65535", 65535, 65535, 65535},
+      {0, 60, "65536", "65535", 65535, 65535, 65535},
+      {0, 60, "99999", "65535", 65535, 65535, 65535},
+      {1, 60, "-100", "0", 10, 10, 40},
+      {1, 15, "5", "5", 10, 15, 0},  // 15 - 15: at the bound
+      {1, 15, "4", "4", 10, 14, 0},  // 15 - 16 would be -1
+      {1, 15, "6", "6", 10, 16, 1},
+  };
+  for (const auto& c : cases) {
+    const std::string at = std::to_string(c.row + 1) + ": " + c.typed;
+    state->Experience = opened;
+    state->Experience[3] = c.third;
+    Open();
+    SelectTableRow("超级列表框_经验", c.row);
+    Type("编辑框_经验修改", c.typed);
+    EXPECT_EQ(Edit("编辑框_经验修改")->text(), c.shown) << at;
+    EXPECT_EQ(state->Experience[1], c.first) << at;
+    EXPECT_EQ(state->Experience[2], c.second) << at;
+    EXPECT_EQ(state->Experience[3], c.thirdAfter) << at;
+    for (int k = 4; k <= state->Experience.size(); ++k) {
+      EXPECT_GE(state->Experience[k], 0) << at << " level " << k;
+      EXPECT_LE(state->Experience[k], 65535) << at << " level " << k;
+    }
+    EXPECT_EQ(state->Experience[state->Experience.size()], 65535) << at;
+    EXPECT_EQ(TableRow("超级列表框_经验", 1)[1], QString::number(c.first)) << at;
+  }
+}
+
+// 最大值 takes 1-99 levels; any other count is refused and the dialog stays
+// open with both tables as they were.
+TEST_F(OtherPages, TheLevelCountTakesOneToNinetyNine) {
+  const Array1<int> opened = state->Experience;
+  const struct {
+    const char* typed;
+    int levels;  // 0: refused
+  } cases[] = {{"-1", 0}, {"0", 0}, {"", 0}, {"1", 1}, {"2", 2}, {"98", 98}, {"99", 99}, {"100", 0}, {"255", 0}};
+  for (const auto& c : cases) {
+    state->Experience = opened;
+    Open();
+    s.ui.messages.clear();
+    const Array1<GbkText> texts = state->GrowthTexts;
+    bool stayedOpen = false;
+    WhenModal([&](QDialog* dialog) {
+      In<QLineEdit>(dialog, "编辑框1")->setText(c.typed);
+      Press(dialog, "按钮1");
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen) Press(dialog, "按钮2");
+    });
+    Click("按钮15");
+    EXPECT_EQ(modalName, U("最大值")) << c.typed;
+    if (c.levels == 0) {
+      EXPECT_TRUE(stayedOpen) << c.typed;
+      ASSERT_EQ(s.ui.messages.size(), 1u) << c.typed;
+      EXPECT_EQ(s.ui.messages[0].text, "等级上限须在1至99之间，请改正后再确定。");
+      EXPECT_EQ(state->Experience, opened) << c.typed;
+      EXPECT_EQ(state->GrowthTexts, texts) << c.typed;
+      EXPECT_EQ(Table("超级列表框_经验")->topLevelItemCount(), opened.size()) << c.typed;
+    } else {
+      EXPECT_FALSE(stayedOpen) << c.typed;
+      EXPECT_TRUE(s.ui.messages.empty()) << c.typed;
+      EXPECT_EQ(state->Experience.size(), c.levels) << c.typed;
+      EXPECT_EQ(Table("超级列表框_经验")->topLevelItemCount(), c.levels) << c.typed;
+      EXPECT_EQ(Table("超级列表框_成长")->topLevelItemCount(), c.levels) << c.typed;
+    }
+  }
+}
+
+// A growth pattern with fewer digits than levels shows the missing levels as
+// 0 without storing them; an edit there lengthens the pattern by whole bytes.
+TEST_F(OtherPages, AShortGrowthPatternReadsItsMissingLevelsAsZero) {
+  state->Growth[1] = {0x1F};
+  Open();
+  ASSERT_GT(state->Experience.size(), 5);
+  ASSERT_EQ(state->GrowthTexts[1], "1F");
+  Choose("组合框_成长", 0);
+  EXPECT_EQ(TableRow("超级列表框_成长", 0), (QStringList{"01", "01"}));
+  EXPECT_EQ(TableRow("超级列表框_成长", 1), (QStringList{"02", "15"}));
+  for (int row : {2, 3, state->Experience.size() - 1}) {
+    EXPECT_EQ(TableRow("超级列表框_成长", row)[1], "00") << row;
+    SelectTableRow("超级列表框_成长", row);
+    EXPECT_EQ(Edit("编辑框_成长数值")->text(), "00") << row;
+  }
+  EXPECT_EQ(state->GrowthTexts[1], "1F");
+  SelectTableRow("超级列表框_成长", 4);
+  Type("编辑框_成长数值", "7");
+  EXPECT_EQ(state->GrowthTexts[1], "1F0070");
+  EXPECT_EQ(TableRow("超级列表框_成长", 4)[1], "07");
+}
+
+// Row n of 列表框_商店 edits the shop its label names: F0-FC, then FE.
+TEST_F(OtherPages, EachShopRowEditsTheShopItsLabelNames) {
+  ASSERT_EQ(List("列表框_商店")->count(), 14);
+  EXPECT_EQ(Row("列表框_商店", 12), U("商店FC"));
+  EXPECT_EQ(Row("列表框_商店", 13), U("商店FE"));
+  const Array1<ByteSet> opened = state->ShopItems;
+  for (const auto& [row, shop] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{12, 13}, std::pair{13, 15}}) {
+    const auto d = static_cast<std::uint8_t>(shop);  // a first dialogue no other shop has
+    state->ShopItems = opened;
+    state->ShopItems[shop] = {3, 0x0F, d, 1, 2};
+    Open();
+    SelectRow("列表框_商店", row);
+    EXPECT_EQ(Combo("组合框_店员")->currentIndex(), 2) << row;
+    EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), shop) << row;
+    EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), 3) << row;
+    Choose("组合框_道具2", 9);
+    const ByteSet edited = {3, 0x0F, d, 2, 2, 8};
+    for (int k = 1; k <= opened.size(); ++k) EXPECT_EQ(state->ShopItems[k], k == shop ? edited : opened[k]) << row << " shop " << k;
+  }
+}
+
+// A shop record needs its clerk, 0F, first dialogue and count: a shorter one
+// shows 无 in every item combo and none of the shop's controls stores.
+TEST_F(OtherPages, AShopRecordWithoutItsFourBytesStoresNothing) {
+  const Array1<ByteSet> opened = state->ShopItems;
+  const struct {
+    ByteSet record;
+    bool whole;
+  } cases[] = {{{}, false}, {{2}, false}, {{2, 0x0F, 7}, false}, {{2, 0x0F, 7, 0}, true}, {{2, 0x0F, 7, 1}, true}};
+  for (const auto& c : cases) {
+    const std::string at = "length " + std::to_string(c.record.size());
+    state->ShopItems = opened;
+    state->ShopItems[3] = c.record;
+    Open();
+    const DialogueSet texts = state->DialogueStore;
+    SelectRow("列表框_商店", 2);
+    for (const char* combo : {"组合框_道具1", "组合框_道具2", "组合框_道具3", "组合框_道具4"})
+      EXPECT_EQ(Combo(combo)->currentIndex(), 0) << at << " " << combo;
+    EXPECT_EQ(Combo("组合框_店员")->currentIndex(), c.whole ? 1 : -1) << at;
+    EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), c.whole ? 7 : -1) << at;
+    EXPECT_EQ(Box("编辑框_sd1")->toPlainText().isEmpty(), !c.whole) << at;
+    Choose("组合框_道具1", 3);
+    Choose("组合框_店员", 4);
+    Box("编辑框_sd1")->setPlainText("Z");
+    if (c.whole) {
+      EXPECT_EQ(state->ShopItems[3], (ByteSet{5, 0x0F, 7, 1, 2})) << at;
+      EXPECT_EQ(state->DialogueStore.SystemDialogues[8], "Z") << at;
+    } else {
+      EXPECT_EQ(state->ShopItems[3], c.record) << at;
+      EXPECT_EQ(state->DialogueStore, texts) << at;
+    }
+    for (int k = 1; k <= opened.size(); ++k) {
+      if (k != 3) EXPECT_EQ(state->ShopItems[k], opened[k]) << at << " shop " << k;
+    }
+  }
 }

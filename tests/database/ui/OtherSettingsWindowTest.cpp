@@ -143,7 +143,7 @@ TEST_F(OtherSettingsWindowTest, OkWritesEveryValueWhereItBelongsAndNothingElse) 
   const Array1<StageRecord> stagesBefore = state->Stages;
   Open();
   const char* texts[26] = {"",   "7",  "300", "13", "14", "15", "16", "50", "51", "52", "53", "54", "55",
-                           "56", "57", "58",  "59", "60", "8",  "10", "x",  "4",  "20", "9",  "2",  "2"};
+                           "56", "57", "58",  "59", "60", "8",  "10", "x",  "4",  "20", "265", "2", "2"};
   for (int n = 1; n <= 25; ++n) Box(n)->setText(U(texts[n]));
   for (int k = 1; k <= 6; ++k) {
     Combo(k)->setCurrentIndex(12 - k);      // persons 12 .. 7
@@ -169,7 +169,7 @@ TEST_F(OtherSettingsWindowTest, OkWritesEveryValueWhereItBelongsAndNothingElse) 
   expected[{14, 0xA881}] = 3;
   expected[{14, 0xA8A5}] = 0;  // "x" is 0: 0 to 4
   expected[{14, 0xA89F}] = 5;
-  expected[{14, 0xA896}] = 20;  // 20 to 9: (9 - 20 + 1) as a byte
+  expected[{14, 0xA896}] = 20;  // 20 to 265: 246 numbers
   expected[{14, 0xA890}] = 246;
   expected[{14, 0xA810}] = 2;  // 2 to 2
   expected[{14, 0xA80A}] = 1;
@@ -299,3 +299,47 @@ TEST_F(OtherSettingsMenuTest, CancelLeavesBanksAndView) {
 }
 
 }  // namespace
+
+// A random range is stored as its base and a count byte: a top below the
+// base (but the base - 1 that count 0 shows) or more than 255 numbers has
+// no count byte, and 确定 is refused naming the range; nothing is written.
+TEST_F(OtherSettingsWindowTest, ARangeWithoutACountByteIsRefusedByName) {
+  const struct {
+    int lowBox;
+    const char* base;
+    const char* top;
+    const char* refusal;  // nullptr: stored
+    int countAddress, count;
+  } cases[] = {
+      {18, "9", "7", "怒：随机范围的上限小于下限，请改正后再确定。", 0xA881, 0},
+      {18, "9", "8", nullptr, 0xA881, 0},
+      {18, "9", "9", nullptr, 0xA881, 1},
+      {20, "9", "5", "狂怒：随机范围的上限小于下限，请改正后再确定。", 0xA89F, 0},
+      {22, "0", "-2", "愤怒：随机范围的上限小于下限，请改正后再确定。", 0xA890, 0},
+      {22, "0", "-1", nullptr, 0xA890, 0},
+      {24, "0", "254", nullptr, 0xA80A, 255},
+      {24, "0", "255", "维修：随机范围最多255个数，请改正后再确定。", 0xA80A, 0},
+      {24, "200", "454", nullptr, 0xA80A, 255},
+      {24, "200", "455", "维修：随机范围最多255个数，请改正后再确定。", 0xA80A, 0},
+  };
+  for (const auto& c : cases) {
+    state = test::LoadImageState(image);
+    s.ui.messages.clear();
+    const Array1<RomBank> before = state->RomBanks;
+    Open();
+    Box(c.lowBox)->setText(U(c.base));
+    Box(c.lowBox + 1)->setText(U(c.top));
+    Click("按钮1");
+    const std::string at = std::string(c.base) + " 至 " + c.top;
+    if (c.refusal) {
+      ASSERT_EQ(s.ui.messages.size(), 1u) << at;
+      EXPECT_EQ(s.ui.messages[0].text, c.refusal) << at;
+      EXPECT_TRUE(window->isVisible()) << at;
+      EXPECT_EQ(state->RomBanks, before) << at;
+    } else {
+      EXPECT_TRUE(s.ui.messages.empty()) << at;
+      EXPECT_EQ(window->result(), QDialog::Accepted) << at;
+      EXPECT_EQ(state->RomBanks[14].Get(c.countAddress), c.count) << at;
+    }
+  }
+}

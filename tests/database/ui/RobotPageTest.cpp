@@ -115,13 +115,17 @@ TEST_F(RobotPage, TypedNumbersAreStoredAndCorrectedAtTheirLimits) {
   }
 }
 
-TEST_F(RobotPage, MoneyIsShownInTensAndStoredSoAtTheNextFill) {
+// The image keeps money in tens, so 1234 and the 1230 shown pack alike;
+// showing the robot again stores nothing.
+TEST_F(RobotPage, MoneyIsShownInTensAndKeptAsTypedUntilTheNextEdit) {
   Type("编辑框_机体金钱", "1234");
   EXPECT_EQ(Shown().Stats.Money, 1234);
   SelectRow("列表框_机体选择", 1);
   SelectRow("列表框_机体选择", 0);
   EXPECT_EQ(Edit("编辑框_机体金钱")->text(), "1230");
-  EXPECT_EQ(Shown().Stats.Money, 1230);
+  EXPECT_EQ(Shown().Stats.Money, 1234);
+  Type("编辑框_机体金钱", "1240");
+  EXPECT_EQ(Shown().Stats.Money, 1240);
 }
 
 TEST_F(RobotPage, MoneyArrowsStepByTenWithinTheLimit) {
@@ -239,4 +243,28 @@ TEST_F(RobotPage, TheMapIconIsDrawnInTheColoursOfTheSide) {
   SelectRow("列表框_机体选择", 0);
   SelectRow("列表框_机体选择", 3);
   EXPECT_TRUE(Find<QLabel>("画板1")->pixmap().isNull());
+}
+
+// 机动 above the box's 15 shows as 15; the record keeps its byte through
+// every showing and stores a new one only when the box is edited.
+TEST_F(RobotPage, AMobilityAboveFifteenIsKeptUntilEdited) {
+  Robot(1).Stats.Mobility = 20;
+  Robot(2).Stats.Mobility = 16;
+  Robot(3).Stats.Mobility = 15;
+  Open();
+  const Array1<RobotRecord> before = state->Robots;
+  for (int row : {0, 1, 2, 0}) {
+    SelectRow("列表框_机体选择", row);
+    EXPECT_EQ(Edit("编辑框_机体机动")->text(), "15") << row;
+  }
+  Choose("组合框_机体图片类型", (Shown().Picture.Kind + 1) % 4);  // fills the page again
+  Robot(1).Picture.Kind = before[1].Picture.Kind;
+  EXPECT_EQ(state->Robots, before);
+
+  Type("编辑框_机体机动", "14");
+  EXPECT_EQ(Robot(1).Stats.Mobility, 14);
+  Type("编辑框_机体机动", "20");
+  EXPECT_EQ(Edit("编辑框_机体机动")->text(), "15");
+  EXPECT_EQ(Robot(1).Stats.Mobility, 15);
+  EXPECT_EQ(Robot(2).Stats.Mobility, 16);
 }

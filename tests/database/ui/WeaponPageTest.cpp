@@ -82,7 +82,11 @@ TEST_F(WeaponPage, TheDistanceTableShowsTheChosenRow) {
   ASSERT_EQ(Range()->topLevelItemCount(), 16);
   EXPECT_EQ(Range()->currentItem(), Range()->topLevelItem(0));
   EXPECT_EQ(Range()->topLevelItem(9)->text(1), QString::number(other[9]) + "%");
-  EXPECT_EQ(Edit("编辑框_距离命中")->text(), QString::number(other[0]));
+  // A byte above 100 shows as the box's 100 and is not stored by being shown.
+  ASSERT_EQ(other[0], 112);
+  EXPECT_EQ(Edit("编辑框_距离命中")->text(), "100");
+  EXPECT_EQ(Range()->topLevelItem(0)->text(1), "112%");
+  EXPECT_EQ(state->RangeCorrection[4][0], 112);
 }
 
 TEST_F(WeaponPage, TheDistanceHitIsKeptWithinAHundredPercent) {

@@ -2,13 +2,17 @@
 // its 确定 are there after 保存 and opening the file again, and nothing else
 // of the file moves.
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "EventEditorTestFixture.h"
 #include "TestImageDialogue.h"
 #include "TestImagePacking.h"
 #include "mapedit/ui/MainWindow.h"
+#include "rom/EventBlock.h"
 
 using namespace zarq;
 using test::U;
@@ -23,8 +27,8 @@ struct EventEditorRoundTrip : ::testing::Test {
   std::unique_ptr<AppState> state = InitGlobals();
   std::unique_ptr<MainWindow> main;
 
-  EventEditorRoundTrip() {
-    test::TestImage image = test::MakeFullImage(test::FullImageSpec::Standard(4));
+  explicit EventEditorRoundTrip(const test::FullImageSpec& spec = test::FullImageSpec::Standard(4)) {
+    test::TestImage image = test::MakeFullImage(spec);
     test::PutDialogues(image, test::SampleDialogues());
     const test::TestFont font = test::SampleFont();
     font.ApplyTo(image);
@@ -83,7 +87,54 @@ std::vector<std::size_t> Differences(const ByteSet& a, const ByteSet& b) {
   return out;
 }
 
+// Own action 1 holds a branch to address 0000 and a jump to 1234, neither a
+// line of the list: both are read with their image operands kept.
+const ByteSet kRawJumpBlock = {0x03, 0x01, 0x57, 0x00, 0x00, 0x5C, 0x05, 0x55, 0x34, 0x12};
+
+test::FullImageSpec RawJumpSpec() {
+  test::FullImageSpec spec = test::FullImageSpec::Standard(4);
+  spec.tables.Events[3][0] = {{0x03, 0x01}, {0x57, 0x00, 0x00, kRawJumpMark}, {0x5C, 0x05}, {0x55, 0x34, 0x12, kRawJumpMark}};
+  return spec;
+}
+
+struct RawJumpRoundTrip : EventEditorRoundTrip {
+  RawJumpRoundTrip() : EventEditorRoundTrip(RawJumpSpec()) {}
+};
+
+bool Holds(const ByteSet& file, const ByteSet& block) {
+  return std::search(file.begin(), file.end(), block.begin(), block.end()) != file.end();
+}
+
 }  // namespace
+
+TEST_F(RawJumpRoundTrip, EditAndConfirmKeepJumpsToAddressesByteForByte) {
+  const EventLines read = state->EventScripts.OwnActionEvents[1];
+  ASSERT_EQ(read[2], (ByteSet{0x57, 0x00, 0x00, kRawJumpMark}));
+  ASSERT_EQ(read[4], (ByteSet{0x55, 0x34, 0x12, kRawJumpMark}));
+  WithEditor([](test::EditorControls&) {});
+  const ByteSet packed = SaveAndRead();
+  ASSERT_TRUE(Holds(packed, kRawJumpBlock));
+
+  WithEditor([&](test::EditorControls& e) {
+    e.List("列表框_我方行动")->setCurrentRow(0);
+    for (int row : {1, 3}) {
+      QTimer::singleShot(0, [row] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog && dialog->objectName() == U("CommandParamDialog")) << row;
+        // No row of the list is the target.
+        EXPECT_EQ(dialog->findChild<QComboBox*>(U("组合框1"))->currentIndex(), -1) << row;
+        dialog->findChild<QPushButton*>(U("按钮_确定"))->click();
+      });
+      e.Choose("列表框_我方行动事件", row, "编辑");
+    }
+    EXPECT_EQ(state->EventScripts.OwnActionEvents[1], read);
+  });
+  EXPECT_EQ(state->EventScripts.OwnActionEvents[1], read);
+  const ByteSet saved = SaveAndRead();
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_TRUE(Holds(saved, kRawJumpBlock));
+  EXPECT_EQ(saved, packed);
+}
 
 TEST_F(EventEditorRoundTrip, APastedLineIsThereAfterSavingAndOpeningAndNothingElseChanged) {
   // First the editor's own layout of the banks, without an edit.
@@ -167,6 +218,36 @@ TEST_F(EventEditorRoundTrip, CancelLeavesTheImageAndTheTablesAsOpened) {
   EXPECT_EQ(state->EventScripts, scripts);
   EXPECT_EQ(state->Stages.size(), 4);
   EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
+}
+
+// A stage added and the editor closed by its box or Esc: 保存 writes the
+// image as it would have without the editor, and it opens with its stages.
+TEST_F(EventEditorRoundTrip, AStageAddedAndClosedWithoutOkLeavesTheImage) {
+  const ByteSet unedited = SaveAndRead();
+  ASSERT_TRUE(s.ui.messages.empty());
+  const std::pair<const char*, std::function<void(EventEditorWindow*)>> closings[] = {
+      {"close box", [](EventEditorWindow* w) { w->close(); }},
+      {"Esc", [](EventEditorWindow* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); }},
+  };
+  for (const auto& [how, close] : closings) {
+    main->LoadRom(path);
+    const EventScriptSet scripts = state->EventScripts;
+    WithEditor(
+        [&](test::EditorControls& e) {
+          e.Click("按钮3");  // 添加关卡
+          ASSERT_EQ(state->Stages.size(), 5) << how;
+          close(e.window);
+          EXPECT_FALSE(e.window->isVisible()) << how;
+        },
+        nullptr);
+    EXPECT_EQ(state->Stages.size(), 4) << how;
+    EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4) << how;
+    EXPECT_EQ(SaveAndRead(), unedited) << how;
+    EXPECT_TRUE(s.ui.messages.empty()) << how;
+    main->LoadRom(path);
+    EXPECT_EQ(state->Stages.size(), 4) << how;
+    EXPECT_EQ(state->EventScripts, scripts) << how;
+  }
 }
 
 // 确定 with a bank that does not fit
@@ -334,9 +415,13 @@ TEST_F(RefusedEventOk, CancelAfterAnAddedStageOverflowedBank13DropsTheStageAndPu
   EXPECT_EQ(state->Stages.size(), 4);
 }
 
-TEST_F(RefusedEventOk, ClosedAnotherWayTheEditsStayButTheImageGetsNoneOfThem) {
+// The close box after a refused 确定 is 取消: no bank and no table keeps an edit.
+TEST_F(RefusedEventOk, ClosedByItsBoxAfterARefusalTheTablesAndBanksAreAsOpened) {
+  const Array1<GbkText> victory = state->VictoryTexts;
+  DialogueSet texts;  // as the opening decodes them
   WithEditor(
       [&](test::EditorControls& e) {
+        texts = state->DialogueStore;
         e.Box("编辑框_胜利文字")->setPlainText(U("丙丁"));
         WriteLongStory(e);
         e.Click("按钮1");
@@ -346,6 +431,7 @@ TEST_F(RefusedEventOk, ClosedAnotherWayTheEditsStayButTheImageGetsNoneOfThem) {
       nullptr);
   ExpectOneRefusal(kStoryOverflow);
   ExpectBanksAsOpened();
-  EXPECT_EQ(state->VictoryTexts[1], Gbk("丙丁"));
-  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk(kLongStory.toStdString()));
+  EXPECT_EQ(state->VictoryTexts, victory);
+  EXPECT_TRUE(state->DialogueStore == texts);
+  EXPECT_NE(state->DialogueStore.StoryDialogues[1][1], Gbk(kLongStory.toStdString()));
 }

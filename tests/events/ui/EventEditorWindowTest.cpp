@@ -1,5 +1,7 @@
 // 事件编辑: opening, the lists it shows, 事件菜单 and the edits of its pages.
 #include <QApplication>
+#include <functional>
+#include <utility>
 
 #include "EventEditorTestFixture.h"
 #include "events/EventEditing.h"
@@ -366,9 +368,10 @@ TEST_F(EventEditorFixture, PersuasionCombosWriteTheRecordAndItsLabel) {
 TEST_F(EventEditorFixture, TypingAStoryTextStoresItAtOnce) {
   Open();
   Find<QTabWidget>("高级选择夹1")->setCurrentIndex(EventEditorWindow::kStoryPage);
-  Box("编辑框_剧情")->setPlainText(U("丁\n戊"));
-  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁\r\n戊"));
-  EXPECT_EQ(Row("列表框_剧情", 0), U("000：丁\n戊"));
+  Box("编辑框_剧情")->setPlainText(U("丁\\\n戊"));
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁\\\r\n戊"));
+  // One row a text: the break shows as its marker alone.
+  EXPECT_EQ(Row("列表框_剧情", 0), U("000：丁\\戊"));
 
   List("列表框_剧情")->setCurrentRow(1);
   EXPECT_EQ(Box("编辑框_剧情")->toPlainText(), U("乙"));
@@ -389,6 +392,17 @@ TEST_F(EventEditorFixture, TypingAStoryTextStoresItAtOnce) {
   Box("编辑框_剧情")->setPlainText(U("己"));
   EXPECT_EQ(Row("列表框_剧情", 1), U("001：己"));
   EXPECT_EQ(state->DialogueStore.StoryDialogues[2][2], Gbk("己"));
+}
+
+TEST_F(EventEditorFixture, AStoryTextThatBreaksItsLinesTakesOneRowAndKeepsItsBytes) {
+  const GbkText stored = Gbk("【001甲：\\\r\n乙】\r\n");
+  state->DialogueStore.StoryDialogues[1][2] = stored;
+  Open();
+  Find<QTabWidget>("高级选择夹1")->setCurrentIndex(EventEditorWindow::kStoryPage);
+  EXPECT_EQ(Row("列表框_剧情", 1), U("001：【001甲：\\乙】"));
+  List("列表框_剧情")->setCurrentRow(1);
+  EXPECT_EQ(Box("编辑框_剧情")->toPlainText(), U("【001甲：\\\n乙】\n"));
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][2], stored);
 }
 
 TEST_F(EventEditorFixture, EnteringTheStoryPageShowsTheCurrentDialogue) {
@@ -485,23 +499,39 @@ TEST_F(EventEditorFixture, CancelPutsBackEverythingTheWindowChanged) {
   EXPECT_EQ(state->EventClipboard, ByteSet{0xDF});
 }
 
-TEST_F(EventEditorFixture, ClosedAnotherWayTheEditsStayAndTheNextOpeningBacksThemUp) {
-  Open();
-  Choose("列表框_界面事件", 0, "复制");
-  Choose("列表框_回合事件", 0, "清空");
-  editor->close();
-  EXPECT_EQ(state->EventScripts.TurnEvents[1], test::List({{0xDF}}));
+// The close box and Esc are 取消: the tables go back to how the window found
+// them, an added stage included, and the next opening backs up that state.
+TEST_F(EventEditorFixture, ClosedByItsBoxOrByEscTheEditsAreCancelled) {
+  const auto before = std::make_unique<AppState>(*state);
+  const std::pair<const char*, std::function<void()>> closings[] = {
+      {"close box", [this] { editor->close(); }},
+      {"Esc", [this] { QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor.get(), Qt::Key_Escape); }},
+  };
+  for (const auto& [how, close] : closings) {
+    Open();
+    Choose("列表框_界面事件", 0, "复制");
+    Choose("列表框_回合事件", 0, "清空");
+    Click("按钮3");  // 添加关卡
+    Edit("编辑框_关卡标题")->setText(U("新关"));
+    ASSERT_EQ(state->Stages.size(), before->Stages.size() + 1) << how;
+    close();
+    EXPECT_FALSE(editor->isVisible()) << how;
+    EXPECT_EQ(editor->result(), QDialog::Rejected) << how;
+    EXPECT_EQ(state->EventScripts, before->EventScripts) << how;
+    EXPECT_EQ(state->Stages, before->Stages) << how;
+    EXPECT_EQ(state->StageTitles, before->StageTitles) << how;
+    EXPECT_EQ(state->RomBanks, before->RomBanks) << how;
+    // The copy buffers are not tables of the window.
+    EXPECT_EQ(state->EventClipboard, (ByteSet{0x03, 1})) << how;
 
-  Open();
-  EXPECT_EQ(state->EventScriptsBackup.TurnEvents[1], test::List({{0xDF}}));
-  EXPECT_EQ(Row("列表框_回合事件", 0), U("000：事件结束"));
-  // Both paste items start disabled, though the buffers kept their copy.
-  EXPECT_FALSE(Item("粘贴")->isEnabled());
-  EXPECT_FALSE(Item("粘贴全部")->isEnabled());
-  EXPECT_EQ(state->EventClipboard, (ByteSet{0x03, 1}));
-  Choose("列表框_回合事件", 0, "删除");
-  Click("按钮2");
-  EXPECT_EQ(state->EventScripts.TurnEvents[1], test::List({{0xDF}}));
+    Open();
+    EXPECT_EQ(state->EventScriptsBackup, before->EventScripts) << how;
+    EXPECT_EQ(List("列表框_关卡")->count(), before->Stages.size()) << how;
+    // Both paste items start disabled, though the buffers kept their copy.
+    EXPECT_FALSE(Item("粘贴")->isEnabled()) << how;
+    EXPECT_FALSE(Item("粘贴全部")->isEnabled()) << how;
+    Click("按钮2");
+  }
 }
 
 TEST_F(EventEditorFixture, OkPacksTheScriptsIntoTheBanksAndCloses) {

@@ -208,6 +208,49 @@ TEST_F(MainRoads, SavingWithoutEditsKeepsTheFileAndItsTables) {
   EXPECT_EQ(ReadBytes(path), saved);
 }
 
+// Numbers the boxes cannot show (机动 above 15, hit corrections above 100)
+// are not rewritten by showing them: 数据库 and 确定 without an edit, then
+// 保存, keep them and every other table; and on a file in the editor's own
+// layout the same steps give the file back byte for byte.
+TEST_F(MainRoads, ConfirmingTheDatabaseWithoutAnEditKeepsTheFile) {
+  FullImageSpec spec = RoadSpec();
+  for (TestRobot& robot : spec.units.robots) robot.attributes[3] = 20;
+  spec.tables.RangeRows[0][0] = 150;
+  spec.tables.RangeRows[3][5] = 101;
+  const auto confirmUnedited = [this] {
+    StartAndOpen(path);
+    Item("数据库")->trigger();
+    ASSERT_TRUE(database->isVisible());
+    EXPECT_EQ(Db<QLineEdit>("编辑框_机体机动")->text(), "15");
+    EXPECT_EQ(Db<QLineEdit>("编辑框_距离命中")->text(), "100");
+    // Shown one after another, as a user looking through them would.
+    for (int row = 0; row < Db<QListWidget>("列表框_机体选择")->count(); ++row) DbRow("列表框_机体选择", row);
+    Db<QComboBox>("组合框_地形")->setCurrentIndex(3);
+    auto* distances = Db<QTreeWidget>("超级列表框_地形");
+    distances->setCurrentItem(distances->topLevelItem(5));
+    EXPECT_EQ(Db<QLineEdit>("编辑框_距离命中")->text(), "100");
+    database->findChild<QPushButton*>(U("按钮7"))->click();  // 确定
+    Save();
+    EXPECT_TRUE(s.ui.messages.empty());
+  };
+
+  const TestImage image = MakeDatabaseImage(spec);
+  image.WriteFile(path);
+  confirmUnedited();
+  const ByteSet packed = ReadBytes(path);
+  StartAndOpen(path);
+  for (int r = 1; r <= state->Robots.size(); ++r) EXPECT_EQ(state->Robots[r].Stats.Mobility, 20) << r;
+  EXPECT_EQ(state->RangeCorrection[1][0], 150);
+  EXPECT_EQ(state->RangeCorrection[4][5], 101);
+  // The packer lays bank 2 out in its own way; what it holds is as it was.
+  ExpectSameTables(*state, *LoadImageState(image));
+
+  // Now in that layout and with the 热血 routine 其他 writes, the same steps
+  // keep every byte of the file, bank 2 included.
+  confirmUnedited();
+  EXPECT_EQ(ReadBytes(path), packed);
+}
+
 TEST_F(MainRoads, DatabaseEditsOutliveSavingAndOpeningAgain) {
   const TestImage image = MakeDatabaseImage(RoadSpec());
   image.WriteFile(path);

@@ -1,5 +1,6 @@
 // The battle-map page and the map canvas: cells, tile set, icon banks, units and marks.
 #include <QLineEdit>
+#include <QTabBar>
 
 #include "MainWindowFixture.h"
 #include "core/NesColours.h"
@@ -321,6 +322,12 @@ TEST_F(MapViewFixture, ControlsSitWhereTheWindowPutsThem) {
       {"图片框2", {200, 144, 32, 32}},    {"动画框1", {16, 40, 256, 64}},    {"动画框3", {16, 232, 256, 64}},
   };
   for (const Case& c : cases) EXPECT_EQ(Find(c.name)->geometry(), c.geometry) << c.name;
+  // The size row 240 down the tab control, whose pages begin below the tabs; each label level with its box.
+  const int row = 240 - Tab()->tabBar()->sizeHint().height();
+  EXPECT_EQ(Find("透明标签4")->pos(), QPoint(16, row));
+  EXPECT_EQ(Find("透明标签5")->pos(), QPoint(168, row));
+  EXPECT_EQ(Find("编辑框_地图高度")->y(), row);
+  EXPECT_EQ(Find("编辑框_地图宽度")->y(), row);
   EXPECT_EQ(Tab()->count(), 3);
   EXPECT_EQ(Tab()->tabText(1), U("初始配置"));
   EXPECT_EQ(Tab()->tabText(2), U("商店事件"));

@@ -22,3 +22,17 @@ TEST(BoxText, TextsOutsideGbkAreNeverWrittenBack) {
   EXPECT_EQ(FromBoxText(shown), std::nullopt);
   EXPECT_EQ(FromBoxText(QString()), GbkText());
 }
+
+TEST(BoxText, OneLineControlsShowTheMarkupWithoutTheBreaks) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  } cases[] = {
+      {"甲：\\\r\n乙", "甲：\\乙"},                 // the break the game makes shows as its marker
+      {"甲\\\r\n乙\\\r\n丙", "甲\\乙\\丙"},
+      {"\r\n【005甲】\r\n@乙", "【005甲】@乙"},      // the decoder's breaks around the markup only lay it out
+      {"甲\r乙\n丙", "甲乙丙"},                       // a stray CR or LF byte as well
+      {"甲乙", "甲乙"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OneLineText(ToBoxText(Gbk(c.stored))), QString::fromUtf8(c.shown)) << c.shown;
+}

@@ -85,6 +85,11 @@ TEST_F(TextLibraryEditorTest, OpensOnCodeC900) {
                            "透明标签6", "动画物体1", "动画物体2"})
     EXPECT_NE(editor->findChild<QWidget*>(U(name)), nullptr) << name;
   EXPECT_EQ(editor->findChild<QPushButton*>(U("按钮1"))->text(), U("确定"));
+  // The column header keeps its place and reaches over the last column of cells.
+  const QWidget* columns = editor->findChild<QWidget*>(U("透明标签2"));
+  const QWidget* grid = editor->findChild<QWidget*>(U("动画框1"));
+  EXPECT_EQ(columns->geometry().topLeft(), QPoint(24, 24));
+  EXPECT_EQ(columns->geometry().right() + 1, grid->x() + 2 + 16 * 26);
 }
 
 TEST_F(TextLibraryEditorTest, TheGridHoldsTheSegmentsCodesInRowsOfSixteen) {
