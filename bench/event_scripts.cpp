@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "model/AppState.h"
+#include "TestImageHeavy.h"
+#include "ScriptedPlatform.h"
 #include "core/GbkCodec.h"
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"
@@ -55,5 +57,26 @@ void BM_SaveStageEvents(benchmark::State& run) {
     if (zarq::SaveStageEvents16(*state) != 1) throw std::runtime_error("the event scripts did not fit");
 }
 BENCHMARK(BM_SaveStageEvents);
+
+}  // namespace
+
+namespace {
+
+// Every event script of the heavy image (496 lists) with 20, 40 and 80 lines
+// in each stage's lists: the time follows the lines, not the lists' rows.
+void BM_SaveImageEvents(benchmark::State& run) {
+  zarq::test::ScriptedScope scripted;
+  zarq::test::HeavyImageSpec spec;
+  spec.stageEventLines = static_cast<int>(run.range(0));
+  const auto state = zarq::test::LoadHeavyImageState(zarq::test::MakeHeavyImage(spec));
+  int lines = 0;
+  for (int c = 1; c <= zarq::kEventCategories; ++c)
+    for (const zarq::EventLines& list : state->EventScripts.Category(c))
+      for (const zarq::ByteSet& line : list) lines += !line.empty();
+  for (auto _ : run)
+    if (zarq::SaveStageEvents16(*state) != 1) throw std::runtime_error("the event scripts did not fit");
+  run.SetItemsProcessed(run.iterations() * lines);
+}
+BENCHMARK(BM_SaveImageEvents)->ArgName("stageLines")->Arg(20)->Arg(40)->Arg(80);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every save encodes the picture and the fragment picture of each robot.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RandomPictures.h"
@@ -74,5 +75,31 @@ void BM_BuildPuzzleCodeRulesGiveUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildPuzzleCodeRulesGiveUp);
+
+// Every cell filled: one tile everywhere, each row one tile, tiles counting
+// up, and any tiles; against the same pictures in the upper half only.
+void BM_BuildPuzzleCodeFullGrids(benchmark::State& state) {
+  static const std::vector<zarq::ByteSet> grids = [] {
+    zarq::test::RandomPictures random(7);
+    std::vector<zarq::ByteSet> out(4, zarq::ByteSet(400));
+    for (int i = 0; i < 400; ++i) {
+      out[0][i] = 0x05;
+      out[1][i] = static_cast<std::uint8_t>(i / 20);
+      out[2][i] = static_cast<std::uint8_t>(i % 128);
+      out[3][i] = static_cast<std::uint8_t>(random.Between(0, 0x7F));
+    }
+    return out;
+  }();
+  const int cells = static_cast<int>(state.range(0));
+  std::vector<zarq::ByteSet> pictures;
+  for (zarq::ByteSet g : grids) {
+    std::fill(g.begin() + cells, g.end(), 0xFF);
+    pictures.push_back(g);
+  }
+  for (auto _ : state)
+    for (const auto& g : pictures) benchmark::DoNotOptimize(zarq::BuildPuzzleCode(g, 0));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pictures.size()));
+}
+BENCHMARK(BM_BuildPuzzleCodeFullGrids)->ArgName("cells")->Arg(200)->Arg(400);
 
 }  // namespace

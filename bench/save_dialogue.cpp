@@ -7,6 +7,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
 #include "model/AppState.h"
+#include "TestImageHeavy.h"
 #include "packing/DialoguePackers.h"
 #include "text/DialogueReader.h"
 
@@ -84,3 +85,49 @@ static void BM_SaveDialogueEdited(benchmark::State& state) {
   for (auto _ : state) PackAll(*app);
 }
 BENCHMARK(BM_SaveDialogueEdited)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The first 1/`part` of every dialogue block of the heavy image.
+std::unique_ptr<zarq::AppState> HeavyDialoguePart(int part) {
+  auto app = zarq::test::LoadHeavyImageState(zarq::test::MakeHeavyImage());
+  zarq::LoadTexts16(*app);
+  const auto cut = [&](auto& texts, auto& sources) {
+    const int keep = texts.size() / part;
+    texts.resize(keep);
+    sources.resize(keep);
+  };
+  zarq::DialogueSet& store = app->DialogueStore;
+  for (int k = 1; k <= store.StoryDialogues.size(); ++k) cut(store.StoryDialogues[k], store.StorySources[k]);
+  for (int k = 1; k <= store.BattleDialogues.size(); ++k) cut(store.BattleDialogues[k], store.BattleSources[k]);
+  cut(store.SystemDialogues, store.SystemSources);
+  return app;
+}
+
+int TextCount(const zarq::DialogueSet& store) {
+  int n = store.SystemDialogues.size();
+  for (const auto& texts : store.StoryDialogues) n += texts.size();
+  for (const auto& texts : store.BattleDialogues) n += texts.size();
+  return n;
+}
+
+// The six packers on 1/8, 1/4, 1/2 and all of the heavy image's texts, as
+// read and all edited: the time per text stays the same when they grow linearly.
+void BM_SaveHeavyDialogue(benchmark::State& state) {
+  zarq::test::ScriptedScope scripted;
+  const auto app = HeavyDialoguePart(static_cast<int>(state.range(0)));
+  if (state.range(1)) {
+    zarq::DialogueSet& store = app->DialogueStore;
+    for (auto& texts : store.StoryDialogues) Touch(texts);
+    for (auto& texts : store.BattleDialogues) Touch(texts);
+    Touch(store.SystemDialogues);
+  }
+  for (auto _ : state) PackAll(*app);
+  state.SetItemsProcessed(state.iterations() * TextCount(app->DialogueStore));
+}
+BENCHMARK(BM_SaveHeavyDialogue)
+    ->ArgNames({"part", "edited"})
+    ->ArgsProduct({{8, 4, 2, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

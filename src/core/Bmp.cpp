@@ -80,14 +80,18 @@ ByteSet EncodeBmp(const Bitmap& picture, std::uint32_t pixelsPerMetre) {
   PutLe(out, pixelsPerMetre, 4);
   PutLe(out, 0, 4);  // colours used, important
   PutLe(out, 0, 4);
+  // The rows are written in place: a picture is tens of thousands of pixels.
+  out.resize(offset + dataSize);
+  std::uint8_t* at = out.data() + offset;
   for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
+    const std::uint32_t* row = picture.Row(y);
     for (std::uint32_t x = 0; x < w; ++x) {
-      const std::uint32_t c = static_cast<std::uint32_t>(picture.Pixel(static_cast<int>(x), y));
-      out.push_back(static_cast<std::uint8_t>(c >> 16));  // blue
-      out.push_back(static_cast<std::uint8_t>(c >> 8));   // green
-      out.push_back(static_cast<std::uint8_t>(c));        // red
+      const std::uint32_t c = row[x];
+      *at++ = static_cast<std::uint8_t>(c >> 16);  // blue
+      *at++ = static_cast<std::uint8_t>(c >> 8);   // green
+      *at++ = static_cast<std::uint8_t>(c);        // red
     }
-    for (std::uint32_t pad = w * 3; pad < stride; ++pad) out.push_back(0);
+    for (std::uint32_t pad = w * 3; pad < stride; ++pad) *at++ = 0;
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "core/CharCodeMap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -122,22 +123,33 @@ int CharCodeMap::BindFontMap(std::string text) {
 }
 
 void CharCodeMap::ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8_t firstLead) {
+  // The keys and values are made once and rewritten in place for each code.
+  const HashValue unknown = HashValue::Text(kUnknown);
+  HashValue position = HashValue::Int(0);
+  HashValue known;
   for (int row = 0; row < 48; ++row) {
     const std::size_t rowStart = offset + 0x100 * static_cast<std::size_t>(row);
-    ByteSet code = {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))};
-    for (int c = 0; c < 16; ++c, ++code[1]) {
+    HashValue code = HashValue::Bytes(
+        {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))});
+    for (int c = 0; c < 16; ++c, ++code.bytes[1]) {
       // Codes ending in E and F have no glyph of their own: they show glyph 0.
-      const std::size_t position = c < 14 ? rowStart + kGlyphSize * static_cast<std::size_t>(c) : rowStart;
-      romFile.Seek(position);
-      const ByteSet glyph = romFile.Read(kGlyphSize);
-      GbkText character = kUnknown;
-      if (!glyph.empty()) {
-        bool found = false;
-        const HashValue known = glyphToChar_.Get(HashValue::Bytes(glyph), HashType::Text, found);
-        if (found) character = known.AsText();
+      const std::size_t at = c < 14 ? rowStart + kGlyphSize * static_cast<std::size_t>(c) : rowStart;
+      romFile.Seek(at);
+      bool found = false;
+      if (glyphToChar_.Count() > 0) {
+        const HashValue glyph = HashValue::Bytes(romFile.Read(kGlyphSize));
+        if (!glyph.bytes.empty()) known = glyphToChar_.Get(glyph, HashType::Text, found);
+        known.type = HashType::Text;
+      } else {
+        // Without FontMap.ini no glyph has a character: only the file position moves on.
+        romFile.Seek(at + kGlyphSize);
       }
-      codeToGlyphPos_.Set(HashValue::Bytes(code), HashValue::Int(static_cast<std::int32_t>(position)));
-      Bind(code, character);
+      const HashValue& character = found ? known : unknown;
+      const auto word = static_cast<std::int32_t>(at);
+      std::memcpy(position.bytes.data(), &word, sizeof word);
+      codeToGlyphPos_.Set(code, position);
+      codeToChar_.Set(code, character);
+      charToCode_.Set(character, code);
     }
   }
 }

@@ -28,26 +28,34 @@ int EventLineImageLength(const ByteSet& line) {
 }
 
 ByteSet EventListToBytes(const EventLines& lines, int address) {
-  const int rows = std::min(lines.size(), kEventListLines);
-  std::vector<int> offsets(static_cast<std::size_t>(rows));
+  // Rows past the last command add nothing, and a jump to one of them goes to
+  // the block's end like a jump past row 499: the walk stops at the last command.
+  const std::vector<ByteSet>& rows = lines.vector();
+  const std::size_t shown = std::min(rows.size(), static_cast<std::size_t>(kEventListLines));
+  std::size_t used = 0;
+  for (std::size_t r = 0; r < shown; ++r) used = rows[r].empty() ? used : r + 1;
+  std::vector<int> offsets(used);
   int end = 0;
-  for (int r = 0; r < rows; ++r) {
-    offsets[static_cast<std::size_t>(r)] = end;
-    end += EventLineImageLength(lines[r + 1]);
+  for (std::size_t r = 0; r < used; ++r) {
+    offsets[r] = end;
+    end += EventLineImageLength(rows[r]);
   }
 
   ByteSet out;
   out.reserve(static_cast<std::size_t>(end));
-  for (int r = 0; r < rows; ++r) {
-    const ByteSet& line = lines[r + 1];
+  for (std::size_t r = 0; r < used; ++r) {
+    const ByteSet& line = rows[r];
     if (line.empty()) continue;
-    if (IsRawJumpLine(line) || !IsEventJump(line[0])) {
-      const ByteSet bytes = EventLineCommand(line);
-      out.insert(out.end(), bytes.begin(), bytes.end());
+    if (!IsEventJump(line[0])) {
+      out.insert(out.end(), line.begin(), line.end());
       continue;
     }
-    const int target = JumpOperand(line);
-    const int at = address + (target < rows ? offsets[static_cast<std::size_t>(target)] : end);
+    if (IsRawJumpLine(line)) {
+      out.insert(out.end(), line.begin(), line.begin() + 3);  // without its mark
+      continue;
+    }
+    const auto target = static_cast<std::size_t>(JumpOperand(line));
+    const int at = address + (target < used ? offsets[target] : end);
     out.insert(out.end(), {line[0], LowByte(at), HighByte(at)});
   }
   return out;

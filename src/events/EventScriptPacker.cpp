@@ -29,7 +29,8 @@ void PackCategory(BankPacker& bank, int category, const Array1<EventLines>& list
 
 ByteSet EventBlockBytes(const EventLines& lines, int address) {
   ByteSet bytes = EventListToBytes(lines, address);
-  return bytes.empty() ? ByteSet{0xDF} : bytes;
+  if (bytes.empty()) bytes = {0xDF};
+  return bytes;
 }
 
 std::string EventCategorySaveName(int category) {

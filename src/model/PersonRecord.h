@@ -31,7 +31,7 @@ struct PersonPortrait {
   std::uint8_t BackAddress = 0xC0;  // first tile, $C0-$FF
   std::uint8_t FrontBank = 0;
   std::uint8_t FrontAddress = 0x80;  // first tile, $80-$FF
-  // 32 x 32 24-bit BMP files, or empty.
+  // 32 x 32 24-bit BMP files as RenderPortrait last drew them; empty until then.
   ByteSet BackPicture;
   ByteSet FrontPicture;
   ByteSet EffectPicture;  // the front picture drawn over the back one

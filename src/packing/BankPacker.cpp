@@ -42,16 +42,18 @@ int RunPacker(const std::function<void()>& body) {
   }
 }
 
-std::optional<int> EntryPool::Find(const ByteSet& entry) const {
-  for (const auto& [bytes, pointer] : items_)
-    if (bytes == entry) return pointer;
-  return std::nullopt;
+std::size_t EntryPool::BytesHash::operator()(const ByteSet& bytes) const {
+  return std::hash<std::string_view>()(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-int EntryPool::Pointer(int position) const {
-  if (position < 1 || position > size()) throw IndexError("entry position " + std::to_string(position));
-  return items_[static_cast<std::size_t>(position - 1)].second;
+std::optional<int> EntryPool::Find(const ByteSet& entry) const {
+  const auto found = first_.find(entry);
+  if (found == first_.end()) return std::nullopt;
+  return found->second;
 }
+
+void EntryPool::Add(ByteSet entry, int pointer) { first_.try_emplace(std::move(entry), pointer); }
 
 // ---- BankPacker ----
 
@@ -157,8 +159,14 @@ PointerTable::PointerTable(BankPacker& bank, TableSpec spec, int count)
   }
 }
 
+int PointerTable::PointerOf(int record) const {
+  if (record < 1 || record > static_cast<int>(pointers_.size()))
+    throw IndexError("entry position " + std::to_string(record));
+  return pointers_[static_cast<std::size_t>(record - 1)];
+}
+
 int PointerTable::NextRecord() {
-  const int record = pool_.size() + 1;
+  const int record = static_cast<int>(pointers_.size()) + 1;
   if (record > count_) throw std::logic_error("more records than the table was begun with");
   return record;
 }
@@ -176,19 +184,24 @@ int PointerTable::Add(const ByteSet& entry) {
   const int pointer = bank_->Cursor();
   bank_->PutWord(SlotAddress(record), pointer, spec_.overflow, record);
   bank_->Append(entry, spec_.limit, spec_.overflow, record, spec_.gap);
-  pool_.Add(entry, pointer);
+  Record(entry, pointer);
   return pointer;
 }
 
 int PointerTable::AddPointer(const ByteSet& entry, int pointer) {
   const int record = NextRecord();
   bank_->PutWord(SlotAddress(record), pointer, spec_.overflow, record);
-  pool_.Add(entry, pointer);
+  Record(entry, pointer);
   return pointer;
 }
 
+void PointerTable::Record(const ByteSet& entry, int pointer) {
+  pointers_.push_back(pointer);
+  if (spec_.share) pool_.Add(entry, pointer);
+}
+
 void PointerTable::End() {
-  if (pool_.size() != count_) throw std::logic_error("table ended before its last record");
+  if (static_cast<int>(pointers_.size()) != count_) throw std::logic_error("table ended before its last record");
   if (switched_) bank_->SetFarCursor(bank_->Cursor());
 }
 

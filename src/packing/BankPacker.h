@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,19 +70,21 @@ enum class FillEnd {
   Limit,       // the cursor through limit - 1 becomes 00
 };
 
-// The entries given so far in one table (or one shared text area), in order,
-// with the pointer each received. Find gives the pointer of the first equal one.
+// The entries given so far in one table (or one shared text area) with the
+// pointer each received. Find gives the pointer of the first equal one.
 class EntryPool {
  public:
   std::optional<int> Find(const ByteSet& entry) const;
-  void Add(ByteSet entry, int pointer) { items_.emplace_back(std::move(entry), pointer); }
-  int size() const { return static_cast<int>(items_.size()); }
-  // Pointer of position `position` (1-based); IndexError outside.
-  int Pointer(int position) const;
-  void clear() { items_.clear(); }
+  // An entry equal to an earlier one changes nothing.
+  void Add(ByteSet entry, int pointer);
 
  private:
-  std::vector<std::pair<ByteSet, int>> items_;
+  struct BytesHash {
+    std::size_t operator()(const ByteSet& bytes) const;
+  };
+  // By content, so that a table of thousands of texts is searched without
+  // comparing with each.
+  std::unordered_map<ByteSet, int, BytesHash> first_;
 };
 
 // Where a pointer table's address T comes from.
@@ -159,7 +162,8 @@ class PointerTable {
   // Record i = the next one: its slot receives `pointer` and nothing is written;
   // later records compare with `entry` at this position as with any other.
   int AddPointer(const ByteSet& entry, int pointer);
-  int PointerOf(int record) const { return pool_.Pointer(record); }
+  // Record `record`'s pointer (1-based); IndexError outside the records added.
+  int PointerOf(int record) const;
   // After the last record: hands a switched cursor on as the far cursor.
   void End();
 
@@ -167,13 +171,15 @@ class PointerTable {
   friend class BankPacker;
   PointerTable(BankPacker& bank, TableSpec spec, int count);
   int NextRecord();
+  void Record(const ByteSet& entry, int pointer);
 
   BankPacker* bank_;
   TableSpec spec_;
   int count_;
   int t_ = 0;
   int firstSlot_ = 0;
-  EntryPool pool_;
+  std::vector<int> pointers_;  // of the records added so far
+  EntryPool pool_;             // when the table shares
   bool switched_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/Bytes.h"
 #include "rom/PuzzleCode.h"
@@ -38,6 +39,7 @@ class RunRules {
       // A code the loader could not read back whole is of no use either.
       if (failed_ || steps > budget || out_.size() > kPuzzleCodeMaxBytes) return std::nullopt;
       if (scanning_) {
+        if (Repeating()) return std::nullopt;
         if (!StartNextRun()) {
           out_.push_back(kEnd);
           return out_;
@@ -54,7 +56,25 @@ class RunRules {
   static bool InColumn0(int n) { return n % 20 == 1; }
 
   void Mark(int k, int count) {
-    for (int i = std::max(k, 1); i < k + count && i <= kWorkCells; ++i) work_[i] = kEmpty;
+    for (int i = std::max(k, 1); i < k + count && i <= kWorkCells; ++i) {
+      if (work_[i] != kEmpty) ++drawn_;
+      work_[i] = kEmpty;
+    }
+  }
+
+  // Whether this scan starts as an earlier one did: no cell drawn since, the
+  // same cursor and width. From there the rules would only do the same again
+  // (a filled grid of one tile runs through all its cells and back to the
+  // first), writing the same bytes until the budget or the length gives out.
+  bool Repeating() {
+    if (drawn_ != drawnAtScans_) {
+      scans_.clear();
+      drawnAtScans_ = drawn_;
+    }
+    const std::array<int, 3> scan = {cursorRow_, cursorColumn_, d_};
+    if (std::find(scans_.begin(), scans_.end(), scan) != scans_.end()) return true;
+    scans_.push_back(scan);
+    return false;
   }
   void SetCursor(int n) { cursorRow_ = n / 20, cursorColumn_ = n % 20; }
   void Append(std::initializer_list<int> bytes) {
@@ -75,6 +95,7 @@ class RunRules {
     cursorRow_ = 15, cursorColumn_ = startColumn_;
     d_ = 20;
     firstLive_ = 1;
+    ++drawn_;  // the grid itself changed
     Scan();
   }
 
@@ -260,6 +281,9 @@ class RunRules {
   int firstLive_ = 1;
   bool scanning_ = true;
   bool failed_ = false;
+  int drawn_ = 0;  // cells emptied, and restarts
+  int drawnAtScans_ = -1;
+  std::vector<std::array<int, 3>> scans_;  // cursor and width of each scan since then
 };
 
 // Tiles of one row piece, blank tiles in its gaps, as single bytes or runs.

@@ -18,8 +18,9 @@ struct LoadRomResult {
 };
 
 // Loads the image `bytes` with the name lists of `configDir`.
-// The load runs on a copy of the state, which replaces `state` only when it
-// succeeds: a refused image leaves every table as it was. On success
+// The load runs on a fresh state, whose tables replace those of `state` only
+// when it succeeds: a refused image leaves every table as it was, and what no
+// loader fills (clipboards, backups, window values) stays. On success
 // `RomPath` := romPath and `ConfigDir` := configDir. Shows nothing for a
 // refusal (the caller shows the result); the tile-set checks show their own
 // messages while loading.

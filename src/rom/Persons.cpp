@@ -40,8 +40,10 @@ void ReadAttributes(const RomBank& bank, int q, PersonStats& s) {
   }
 }
 
-void ReadPortrait(const RomBank& bank, int q, const TileBank& tiles, PersonPortrait& portrait) {
-  if (q == 0) return;  // the record's defaults: colours 0, addresses C0 and 80, no pictures
+// The pictures are drawn when the portrait is first shown, not here: a large
+// image holds hundreds of them and most are never looked at.
+void ReadPortrait(const RomBank& bank, int q, PersonPortrait& portrait) {
+  if (q == 0) return;  // the record's defaults: colours 0, addresses C0 and 80
   portrait.Colour1 = bank.Get(q);
   portrait.Colour2 = bank.Get(q + 1);
   portrait.Colour3 = bank.Get(q + 2);
@@ -49,7 +51,6 @@ void ReadPortrait(const RomBank& bank, int q, const TileBank& tiles, PersonPortr
   portrait.FrontBank = bank.Get(q + 4);
   portrait.BackAddress = std::max<std::uint8_t>(bank.Get(q + 5), 0xC0);
   portrait.FrontAddress = std::max<std::uint8_t>(bank.Get(q + 6), 0x80);
-  RenderPortrait(tiles, portrait);
 }
 
 // Appends the 4-byte entries of one run up to its FF; gives the position
@@ -158,13 +159,14 @@ void LoadPersons(AppState& state) {
   const int names = TablePointer(bank3, 0x8004), battleNames = TablePointer(bank3, 0x8006);
   const int portraits = TablePointer(bank2, 0x8004);
   const int dialogues = TablePointer(bank3, 0x894E);
+  CodeTextCache codes(state.FontTable);
   for (int p = 1; p <= n; ++p) {
     PersonRecord& person = state.Persons[p];
-    person.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * p), state.FontTable);
-    person.BattleNameSource = ReadGameNameSource(bank3, TablePointer(bank3, battleNames + 2 * p), state.FontTable);
+    person.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * p), codes);
+    person.BattleNameSource = ReadGameNameSource(bank3, TablePointer(bank3, battleNames + 2 * p), codes);
     person.Name = person.NameSource.text;
     person.BattleName = person.BattleNameSource.text;
-    ReadPortrait(bank2, TablePointer(bank2, portraits + 2 * p), state.TileStore, person.Portrait);
+    ReadPortrait(bank2, TablePointer(bank2, portraits + 2 * p), person.Portrait);
   }
 
   // Battle music: the music routine with its two tables, or the older pair block.

@@ -11,8 +11,8 @@ namespace zarq {
 
 struct AppState;
 
-// Rebuilds Persons from RomBanks; names decode through FontTable and the
-// portraits render from TileStore.
+// Rebuilds Persons from RomBanks; names decode through FontTable. The
+// portrait pictures stay empty until RenderPortrait draws them for showing.
 void LoadPersons(AppState& state);
 
 // Music pair block (pairs of person number, music code) spread over n

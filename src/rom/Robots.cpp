@@ -162,9 +162,10 @@ void LoadRobots(AppState& state) {
 
   const int names = TablePointer(bank3, 0x8008);
   const int pictures = TablePointer(bank2, 0x800C);
+  CodeTextCache codes(state.FontTable);
   for (int k = 1; k <= state.Robots.size(); ++k) {
     RobotRecord& robot = state.Robots[k];
-    robot.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * k), state.FontTable);
+    robot.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * k), codes);
     robot.Name = robot.NameSource.text;
     ReadPicture(bank2, TablePointer(bank2, pictures + 2 * k), robot.Picture);
     robot.Picture.KindText = kindTexts[robot.Picture.Kind];

@@ -6,7 +6,10 @@
 
 namespace zarq {
 
-void LoadItemTextAndEventTables(AppState& s) { LoadItemTextAndEventTables(s, CodeToTextOf(s.FontTable)); }
+void LoadItemTextAndEventTables(AppState& s) {
+  CodeTextCache codes(s.FontTable);
+  LoadItemTextAndEventTables(s, CodeToTextOf(codes));
+}
 
 void LoadItemTextAndEventTables(AppState& s, const CodeToTextFn& codeToText) {
   LoadItems(s, codeToText);

@@ -47,15 +47,50 @@ GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map) {
   return DecodeGameName(bank, address, [&map](const ByteSet& code) { return map.CodeToText(code); });
 }
 
-TextSource ReadGameNameSource(const RomBank& bank, int address, const CharCodeMap& map) {
+namespace {
+
+// SplitGameName's walk, each code handed to `code(lead, second)` or `code(byte)`
+// as it is met, without collecting the codes first.
+template <typename OneByte, typename TwoByte>
+TextSource ReadName(const RomBank& bank, int address, OneByte oneByte, TwoByte twoByte) {
   TextSource source;
   if (!RomBank::InWindow(address)) return source;
-  for (const ByteSet& code : SplitGameName(bank, address)) {
-    source.text += map.CodeToText(code);
-    source.bytes.insert(source.bytes.end(), code.begin(), code.end());
+  int end = address;
+  while (end < RomBank::kEnd && bank.Get(end) != 0xFF) ++end;
+  source.bytes.reserve(static_cast<std::size_t>(end - address) + 2);
+  source.text.reserve(2 * static_cast<std::size_t>(end - address));
+  for (int a = address; a < RomBank::kEnd;) {
+    const std::uint8_t b = bank.Get(a);
+    if (b == 0xFF) break;
+    if (!StartsTwoByteCode(b)) {
+      source.text += oneByte(b);
+      source.bytes.push_back(b);
+      a += 1;
+    } else if (a + 1 < RomBank::kEnd) {
+      const std::uint8_t second = bank.Get(a + 1);
+      source.text += twoByte(b, second);
+      source.bytes.insert(source.bytes.end(), {b, second});
+      a += 2;
+    } else {
+      break;
+    }
   }
   source.bytes.push_back(0xFF);
   return source;
+}
+
+}  // namespace
+
+TextSource ReadGameNameSource(const RomBank& bank, int address, const CharCodeMap& map) {
+  return ReadName(
+      bank, address, [&](std::uint8_t b) { return map.CodeToText({b}); },
+      [&](std::uint8_t lead, std::uint8_t second) { return map.CodeToText({lead, second}); });
+}
+
+TextSource ReadGameNameSource(const RomBank& bank, int address, CodeTextCache& codes) {
+  return ReadName(
+      bank, address, [&](std::uint8_t b) -> const GbkText& { return codes.Text(b); },
+      [&](std::uint8_t lead, std::uint8_t second) -> const GbkText& { return codes.Text(lead, second); });
 }
 
 PointerWords TablePointerWords(const RomBank& bank, int table) {

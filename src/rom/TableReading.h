@@ -8,6 +8,7 @@
 #include "core/RomBank.h"
 #include "core/TextSource.h"
 #include "core/Types.h"
+#include "rom/CodeTextCache.h"
 
 namespace zarq {
 
@@ -29,6 +30,8 @@ GbkText DecodeGameName(const RomBank& bank, int address, const std::function<Gbk
 GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map);
 // The name with its codes' bytes and FF; no bytes for address 0.
 TextSource ReadGameNameSource(const RomBank& bank, int address, const CharCodeMap& map);
+// The same through `codes`, for reading a whole table of names.
+TextSource ReadGameNameSource(const RomBank& bank, int address, CodeTextCache& codes);
 
 // How many pointer words a record table holds: from its second word up to the
 // first record's data, or 257 words when the first record does not lie behind

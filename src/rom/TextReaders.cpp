@@ -1,6 +1,5 @@
 #include "rom/TextReaders.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace zarq {
@@ -12,9 +11,8 @@ constexpr std::string_view kOpenMark = "\xA1\xBE";   // 【
 constexpr std::string_view kCloseMark = "\xA1\xBF";  // 】
 
 GbkText ThreeDigits(std::uint8_t value) {
-  char digits[4];
-  std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(value));
-  return digits;
+  return {static_cast<char>('0' + value / 100), static_cast<char>('0' + value / 10 % 10),
+          static_cast<char>('0' + value % 10)};
 }
 
 // Walks one text; `marked` turns on the markup.
@@ -28,20 +26,33 @@ TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeTo
     source.bytes.push_back(b);
     return b;
   };
+  int end = address;
+  while (RomBank::InWindow(end) && bank.Get(end) != 0xFF) ++end;
+  // A code that begins before the end may take up to two bytes past it.
+  source.bytes.reserve(static_cast<std::size_t>(end - address) + 3);
+  out.reserve(2 * static_cast<std::size_t>(end - address));
+  // One code at a time, in the same two buffers.
+  ByteSet one(1), two(2);
   bool whole = true;
   while (RomBank::InWindow(p) && bank.Get(p) != 0xFF) {
     const std::uint8_t b = bank.Get(p);
     if (IsTwoByteLead(b)) {
       // A lead byte at the bank's last address has no second byte to take, and
       // no bytes would read back as what it reads as here.
-      const ByteSet code = bank.Read(p, 2);
-      whole = whole && code.size() == 2;
-      out += codeToText(code);
+      if (RomBank::InWindow(p + 1)) {
+        two = {b, bank.Get(p + 1)};
+        out += codeToText(two);
+      } else {
+        whole = false;
+        one[0] = b;
+        out += codeToText(one);
+      }
       take();
       take();
       continue;
     }
-    const GbkText t = codeToText({take()});
+    one[0] = take();
+    const GbkText t = codeToText(one);
     if (!marked) {
       out += t;
     } else if (t == "\\" || t == kCloseMark) {
@@ -72,6 +83,14 @@ TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeTo
 
 CodeToTextFn CodeToTextOf(const CharCodeMap& map) {
   return [&map](const ByteSet& code) { return map.CodeToText(code); };
+}
+
+CodeToTextFn CodeToTextOf(CodeTextCache& codes) {
+  return [&codes](const ByteSet& code) -> GbkText {
+    if (code.size() == 1) return codes.Text(code[0]);
+    if (code.size() == 2 && IsTwoByteLead(code[0])) return codes.Text(code[0], code[1]);
+    return codes.Map().CodeToText(code);
+  };
 }
 
 GbkText ReadPlainText(const RomBank& bank, int address, const CodeToTextFn& codeToText) {

@@ -9,6 +9,7 @@
 #include "core/RomBank.h"
 #include "core/TextSource.h"
 #include "core/Types.h"
+#include "rom/CodeTextCache.h"
 
 namespace zarq {
 
@@ -17,6 +18,8 @@ using CodeToTextFn = std::function<GbkText(const ByteSet& code)>;
 
 // The conversion of the opened image's character map.
 CodeToTextFn CodeToTextOf(const CharCodeMap& map);
+// The same through `codes`, which must outlive it: for loading many texts.
+CodeToTextFn CodeToTextOf(CodeTextCache& codes);
 
 // B8-BB, C8-CB and D8-DB start a two-byte code.
 constexpr bool IsTwoByteLead(std::uint8_t b) {

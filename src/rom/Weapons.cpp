@@ -59,9 +59,10 @@ void LoadWeapons(AppState& state) {
   }
 
   const int names = TablePointer(bank3, 0x800A);
+  CodeTextCache codes(state.FontTable);
   for (int n = 1; n <= state.Weapons.size(); ++n) {
     WeaponRecord& weapon = state.Weapons[n];
-    weapon.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * n), state.FontTable);
+    weapon.NameSource = ReadGameNameSource(bank3, TablePointer(bank3, names + 2 * n), codes);
     weapon.Name = weapon.NameSource.text;
   }
 }

@@ -47,24 +47,28 @@ int WordAt(const RomBank& bank, int address) { return BankPointer(bank.Get(addre
 // else the text itself. Each variant is followed by "++"; a zero pointer ends
 // the variants.
 DialogueSource ReadEntry(CodeTextCache& codes, const RomBank& bank, int at, DialogueKind kind) {
-  std::vector<int> pointers;
-  if (kind != DialogueKind::Battle) {
-    pointers = {at};
-  } else if (bank.Get(at) == 0xF7) {
-    pointers = {WordAt(bank, at + 1)};
-  } else if (bank.Get(at) == 0xF8) {
-    const int count = bank.Get(at + 1);
-    for (int k = 0; k < count; ++k) pointers.push_back(WordAt(bank, at + 2 + 2 * k));
-  } else {
-    pointers = {at};
-  }
   DialogueSource entry;
-  for (int pointer : pointers) {
-    if (pointer == 0) break;
+  const auto read = [&](int pointer) {
+    if (pointer == 0) return false;
     DecodedText variant = DecodeGameText(codes, bank, pointer, kind);
-    entry.text += variant.text;
-    if (kind == DialogueKind::Battle) entry.text += "++";
+    if (kind == DialogueKind::Battle) {
+      entry.text += variant.text;
+      entry.text += "++";
+    } else {
+      entry.text = std::move(variant.text);
+    }
     entry.variants.push_back(std::move(variant.bytes));
+    return true;
+  };
+  if (kind == DialogueKind::Battle && bank.Get(at) == 0xF7) {
+    read(WordAt(bank, at + 1));
+  } else if (kind == DialogueKind::Battle && bank.Get(at) == 0xF8) {
+    const int count = bank.Get(at + 1);
+    entry.variants.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+      if (!read(WordAt(bank, at + 2 + 2 * k))) break;
+  } else {
+    read(at);
   }
   return entry;
 }
@@ -77,6 +81,7 @@ Array1<DialogueSource> ReadBlock(CodeTextCache& codes, const RomBank& bank, cons
   if (table == 0) return entries;
   const int last = WordAt(bank, table) - 2;
   const int nextTable = WordAt(bank, block.header + 2);
+  if (last >= table) entries.vector().reserve(static_cast<std::size_t>((last - table) / 2 + 1));
   for (int slot = table; slot <= last; slot += 2) {
     const int at = WordAt(bank, slot);
     if (at == 0) break;
@@ -89,6 +94,7 @@ Array1<DialogueSource> ReadBlock(CodeTextCache& codes, const RomBank& bank, cons
 
 Array1<GbkText> Texts(const Array1<DialogueSource>& entries) {
   Array1<GbkText> texts;
+  texts.vector().reserve(entries.vector().size());
   for (const DialogueSource& entry : entries) texts.append(entry.text);
   return texts;
 }

@@ -1,10 +1,8 @@
 #include "text/GameText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/Helpers.h"
-#include "core/HexText.h"
 
 namespace zarq {
 namespace {
@@ -14,10 +12,16 @@ const GbkText kCloseMark = "\xA1\xBF";  // 】
 
 bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-GbkText ThreeDigits(std::uint8_t value) {
-  char buf[4];
-  std::snprintf(buf, sizeof buf, "%03u", static_cast<unsigned>(value));
-  return buf;
+void AppendThreeDigits(GbkText& text, std::uint8_t value) {
+  text += static_cast<char>('0' + value / 100);
+  text += static_cast<char>('0' + value / 10 % 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
+void AppendHex(GbkText& text, std::uint8_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  text += kDigits[value >> 4];
+  text += kDigits[value & 0x0F];
 }
 
 }  // namespace
@@ -88,18 +92,6 @@ ByteSet EncodeGameText(const CharCodeMap& fontTable, const GbkText& text, const 
   return kept ? *kept : EncodeGameText(fontTable, text);
 }
 
-const GbkText& CodeTextCache::Text(std::uint8_t code) {
-  auto& text = oneByte_[code];
-  if (!text) text = fontTable_.CodeToText({code});
-  return *text;
-}
-
-const GbkText& CodeTextCache::Text(std::uint8_t lead, std::uint8_t second) {
-  auto found = twoByte_.find(lead << 8 | second);
-  if (found == twoByte_.end()) found = twoByte_.emplace(lead << 8 | second, fontTable_.CodeToText({lead, second})).first;
-  return found->second;
-}
-
 DecodedText DecodeGameText(const CharCodeMap& fontTable, const RomBank& bank, int address, DialogueKind kind) {
   CodeTextCache codes(fontTable);
   return DecodeGameText(codes, bank, address, kind);
@@ -108,6 +100,11 @@ DecodedText DecodeGameText(const CharCodeMap& fontTable, const RomBank& bank, in
 DecodedText DecodeGameText(CodeTextCache& codes, const RomBank& bank, int address, DialogueKind kind) {
   const bool system = kind == DialogueKind::System;
   DecodedText out;
+  int end = address;
+  while (RomBank::InWindow(end) && bank.Get(end) != 0xFF) ++end;
+  // A code that begins before the end may read up to three bytes past it.
+  out.bytes.reserve(static_cast<std::size_t>(end - address) + 4);
+  out.text.reserve(2 * static_cast<std::size_t>(end - address));
   int q = address;
   // The byte at q, kept with the text's bytes; beyond the bank it reads 0.
   auto take = [&] {
@@ -116,7 +113,7 @@ DecodedText DecodeGameText(CodeTextCache& codes, const RomBank& bank, int addres
     return b;
   };
   auto takeHex = [&](int count) {
-    for (int i = 0; i < count; ++i) out.text += ToHexText(take());
+    for (int i = 0; i < count; ++i) AppendHex(out.text, take());
   };
   while (RomBank::InWindow(q) && bank.Get(q) != 0xFF) {
     const std::uint8_t byte = bank.Get(q);
@@ -143,16 +140,16 @@ DecodedText DecodeGameText(CodeTextCache& codes, const RomBank& bank, int addres
     } else if (c == kOpenMark) {
       out.text += kCrLf;
       out.text += kOpenMark;
-      out.text += ThreeDigits(take());
+      AppendThreeDigits(out.text, take());
     } else if (c == "*") {
       out.text += '*';
-      out.text += ThreeDigits(take());
+      AppendThreeDigits(out.text, take());
     } else if (c == "@") {
       out.text += kCrLf;
       out.text += '@';
     } else if (system && c == "_" && byte != 0xAF) {
       out.text += '|';
-      out.text += ToHexText(byte);
+      AppendHex(out.text, byte);
     } else {
       out.text += c;
     }

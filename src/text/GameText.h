@@ -13,14 +13,13 @@
 // The CR LF pairs are for display only and carry no game bytes.
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/CharCodeMap.h"
 #include "core/RomBank.h"
 #include "core/TextSource.h"
 #include "core/Types.h"
+#include "rom/CodeTextCache.h"
 #include "rom/TextReaders.h"  // IsTwoByteLead
 
 namespace zarq {
@@ -60,21 +59,6 @@ enum class DialogueKind { Story, Battle, System };
 // `bytes` are the bytes the text was read from, FF included; a byte the walk
 // needed beyond $BFFF counts as 0, and a text the bank ends without its FF gets one.
 using DecodedText = TextSource;
-
-// The code map's character of each code, asked once per distinct code: a
-// whole image of dialogue reads the same few thousand codes over and over.
-// Valid while the code map is unchanged.
-class CodeTextCache {
- public:
-  explicit CodeTextCache(const CharCodeMap& fontTable) : fontTable_(fontTable) {}
-  const GbkText& Text(std::uint8_t code);
-  const GbkText& Text(std::uint8_t lead, std::uint8_t second);
-
- private:
-  const CharCodeMap& fontTable_;
-  std::array<std::optional<GbkText>, 256> oneByte_;
-  std::unordered_map<int, GbkText> twoByte_;
-};
 
 // Reads one text of `kind` from `address` of `bank` to its FF or the bank's
 // end. Never reads outside the bank.

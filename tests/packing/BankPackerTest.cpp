@@ -303,6 +303,25 @@ TEST_F(BankPackerTest, AGivenPointerTakesPartInSharing) {
   EXPECT_EQ(element.Get(0x8007), loaded.Get(0x8007));
 }
 
+TEST_F(BankPackerTest, SharingFindsTheFirstEqualEntryWhateverCameLater) {
+  // Record 3 is equal to record 1 but was given another pointer; record 4
+  // still shares record 1's, and PointerOf keeps every record's own.
+  ASSERT_EQ(Pack([](BankPacker& b) {
+              PointerTable t = b.BeginTable({.at = TableAt::Fixed(0x8000), .overflow = kWhy}, 5);
+              EXPECT_EQ(t.Add({9, 9}), 0x800A);
+              EXPECT_EQ(t.Add({8}), 0x800C);
+              t.AddPointer({9, 9}, 0x9000);
+              EXPECT_EQ(t.Add({9, 9}), 0x800A);
+              EXPECT_EQ(t.Add({8}), 0x800C);
+              t.End();
+              EXPECT_EQ((std::vector<int>{t.PointerOf(1), t.PointerOf(3), t.PointerOf(4)}),
+                        (std::vector<int>{0x800A, 0x9000, 0x800A}));
+            }),
+            1);
+  EXPECT_EQ(element.Word(0x8004), 0x9000);
+  EXPECT_EQ(element.Word(0x8006), 0x800A);
+}
+
 TEST_F(BankPackerTest, PlaceSharesWithinOnePool) {
   ASSERT_EQ(Pack([](BankPacker& b) {
               EntryPool pool;

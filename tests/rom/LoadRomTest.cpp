@@ -215,6 +215,31 @@ TEST_F(LoadRomFixture, ASecondImageReplacesEveryTable) {
   EXPECT_EQ(state->Weapons, fresh->Weapons);
 }
 
+TEST_F(LoadRomFixture, ASecondImageKeepsWhatNoLoaderFills) {
+  ASSERT_TRUE(Load(test::MakeStageImage(4).Bytes()).ok);
+  state->StageTitles[10] = Gbk("旧标题");
+  state->StartingUnits[9] = {5, 6};  // past the image's six
+  state->RobotClipboard.Name = Gbk("复制的机体");
+  state->EventClipboard = {0x14};
+  state->StagesBackup = state->Stages;
+  state->PaletteChoice = "2A";
+  // The new folder's list names three stages only.
+  test::WriteText(std::filesystem::u8path(config) / std::filesystem::u8path("关卡标题.ini"),
+                  Gbk("甲\r\n乙\r\n丙\r\n"));
+  const Array1<StageRecord> firstStages = state->Stages;
+
+  ASSERT_TRUE(Load(test::MakeStageImage(2).Bytes()).ok);
+  EXPECT_EQ(state->Stages.size(), 2);
+  EXPECT_EQ(state->StageTitles[3], Gbk("丙"));
+  EXPECT_EQ(state->StageTitles[4], test::TestConfigName("关卡", 4));
+  EXPECT_EQ(state->StageTitles[10], Gbk("旧标题"));
+  EXPECT_EQ(state->StartingUnits[9], (ByteSet{5, 6}));
+  EXPECT_EQ(state->RobotClipboard.Name, Gbk("复制的机体"));
+  EXPECT_EQ(state->EventClipboard, (ByteSet{0x14}));
+  EXPECT_EQ(state->StagesBackup, firstStages);
+  EXPECT_EQ(state->PaletteChoice, "2A");
+}
+
 TEST(ReadRomImage, AFileThatIsNotOpenChangesNothing) {
   auto state = InitGlobals();
   state->RomHead = {1, 2, 3};

@@ -47,6 +47,13 @@ int CellColour(const ByteSet& bmp, int k) {
   return c;
 }
 
+// Person p's portrait as the windows show it: drawn from the loaded tiles.
+PersonPortrait Drawn(const AppState& state, int p) {
+  PersonPortrait portrait = state.Persons[p].Portrait;
+  RenderPortrait(state.TileStore, portrait);
+  return portrait;
+}
+
 }  // namespace
 
 TEST(Persons, CountIsTheWordsBeforeTheFirstEntry) {
@@ -157,7 +164,10 @@ TEST(Persons, PortraitEntryFillsTheRecord) {
   const PersonPortrait& b = state->Persons[2].Portrait;
   EXPECT_EQ(b.BackAddress, 0xC0);
   EXPECT_EQ(b.FrontAddress, 0x80);
-  for (const ByteSet* pic : {&a.BackPicture, &a.FrontPicture, &a.EffectPicture}) {
+  // The pictures are drawn when shown, not at load.
+  EXPECT_TRUE(a.BackPicture.empty() && a.FrontPicture.empty() && a.EffectPicture.empty());
+  const PersonPortrait drawn = Drawn(*state, 1);
+  for (const ByteSet* pic : {&drawn.BackPicture, &drawn.FrontPicture, &drawn.EffectPicture}) {
     EXPECT_EQ(BmpWidth(*pic), 32);
     EXPECT_EQ(BmpHeight(*pic), 32);
   }
@@ -178,7 +188,7 @@ TEST(Persons, PortraitPicturesRenderFromTheTiles) {
   img.PutTile(8, 21, kColour1Tile);
   img.PutTile(8, 22, kColour2Tile);
   const auto state = LoadUnits(img);
-  const PersonPortrait& p = state->Persons[1].Portrait;
+  const PersonPortrait p = Drawn(*state, 1);
   const int white = NesColourToRgb("30"), grey = NesColourToRgb("10");
   EXPECT_EQ(CellColour(p.BackPicture, 0), white);
   EXPECT_EQ(CellColour(p.BackPicture, 1), grey);
@@ -203,7 +213,7 @@ TEST(Persons, PortraitPicturesAre72DpiBmpFiles) {
   img.PutTile(5, 4, kColour1Tile);
   img.PutTile(8, 16, kColour3Tile);
   const auto state = LoadUnits(img);
-  const PersonPortrait& p = state->Persons[1].Portrait;
+  const PersonPortrait p = Drawn(*state, 1);
   const ByteSet resolution = {0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0};  // 2835 pixels per metre, x and y
   for (const ByteSet* pic : {&p.BackPicture, &p.FrontPicture, &p.EffectPicture}) {
     ASSERT_EQ(pic->size(), 54u + 32 * 32 * 3);
@@ -222,7 +232,7 @@ TEST(Persons, PortraitTilesPastTheBankPairAreBlack) {
   img.PutTile(7, 63, kColour3Tile);  // back tile 0x7F of banks 6 and 7
   img.PutTile(10, 0, kColour3Tile);  // would be tile 128: never drawn
   const auto state = LoadUnits(img);
-  const PersonPortrait& p = state->Persons[1].Portrait;
+  const PersonPortrait p = Drawn(*state, 1);
   EXPECT_EQ(CellColour(p.FrontPicture, 0), NesColourToRgb("2A"));
   EXPECT_EQ(CellColour(p.BackPicture, 0), NesColourToRgb("00"));
   for (int k = 4; k < 16; ++k) EXPECT_EQ(CellColour(p.FrontPicture, k), 0) << k;
@@ -236,7 +246,7 @@ TEST(Persons, PortraitsWithoutGraphicsAreBlack) {
   FillBanks(*state, PersonsImage(u));
   state->TileStore = TileBank{};
   LoadPersons(*state);
-  const PersonPortrait& p = state->Persons[1].Portrait;
+  const PersonPortrait p = Drawn(*state, 1);
   for (int k = 0; k < 16; ++k) EXPECT_EQ(CellColour(p.EffectPicture, k), 0);
 }
 

@@ -59,6 +59,11 @@ TEST(TableReading, NameSourcesKeepTheCodesTheNameWasReadFrom) {
     EXPECT_EQ(source.text, c.text) << c.address;
     EXPECT_EQ(source.bytes, c.bytes) << c.address;
     EXPECT_EQ(source.text, ReadGameName(BankWith(c.address, c.image), c.address, map)) << c.address;
+    // The loaders read whole tables of names through one cache of the map.
+    CodeTextCache codes(map);
+    const TextSource cached = ReadGameNameSource(BankWith(c.address, c.image), c.address, codes);
+    EXPECT_EQ(cached.text, c.text) << c.address;
+    EXPECT_EQ(cached.bytes, c.bytes) << c.address;
   }
 }
 

@@ -74,7 +74,7 @@ ByteSet EventScriptBytes(const EventScript& lines, int address) {
 
 void PutTables(TestImage& image, const TableImage& t) {
   // Bank 2: growth rows, experience values and range-correction rows.
-  Cursor bank2(image, 2, 0xB000, 0xC000);
+  Cursor bank2(image, 2, t.bank2Start, 0xC000);
   image.PutByte(2, 0x8CFC, static_cast<std::uint8_t>(t.Levels - 1));
   const int growth = bank2.Reserve(2 * static_cast<int>(t.GrowthRows.size()));
   for (std::size_t i = 0; i < t.GrowthRows.size(); ++i)
@@ -93,7 +93,7 @@ void PutTables(TestImage& image, const TableImage& t) {
   image.PutWord(2, 0x8A76, bank2.Put(rows));
 
   // Bank 3: item names, system texts, victory texts.
-  Cursor bank3(image, 3, 0xA800, 0xC000);
+  Cursor bank3(image, 3, t.bank3Start, 0xC000);
   image.PutWord(3, 0x8002, PutTextTable(bank3, image, 3, t.ItemNames));
   image.PutWord(3, 0x800C, PutTextTable(bank3, image, 3, t.SystemTexts));
   const int victory = bank3.Reserve(32);  // the game keeps other words in front of the pointers

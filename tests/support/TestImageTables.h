@@ -33,6 +33,10 @@ struct TableImage {
   std::array<std::vector<EventScript>, 7> Events;
   std::vector<ByteSet> PersuasionRecords;  // one per list of category 6
   std::vector<ByteSet> StartingUnits;      // six {person, robot} pairs
+  // Where the growth, experience and range rows (bank 2) and the item, system
+  // and victory texts (bank 3) begin.
+  int bank2Start = 0xB000;
+  int bank3Start = 0xA800;
 
   // Every table filled, for `stages` stages and `entries` lists in each of
   // categories 4-7. Persons and robots 1-3 are named by the unit commands.

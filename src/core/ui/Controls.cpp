@@ -89,8 +89,14 @@ void SetLabelColour(QLabel* label, int bbggrr) {
 
 QPixmap PixmapFromBitmap(const Bitmap& picture) {
   QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x) image.setPixel(x, y, ScreenColour(picture.Pixel(x, y)).rgb());
+  // Written a line at a time: a robot picture has tens of thousands of pixels.
+  for (int y = 0; y < picture.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < picture.Width(); ++x) {
+      const int bbggrr = picture.Pixel(x, y);
+      line[x] = qRgb(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+    }
+  }
   return QPixmap::fromImage(image);
 }
 

@@ -1,0 +1,18 @@
+#include "rom/CodeTextCache.h"
+
+namespace zarq {
+namespace {
+
+constexpr std::size_t kCodeSlots = 256 + 12 * 256;
+
+}  // namespace
+
+CodeTextCache::CodeTextCache(const CharCodeMap& fontTable) : fontTable_(fontTable), slots_(kCodeSlots, -1) {}
+
+const GbkText& CodeTextCache::Ask(std::size_t slot, std::initializer_list<std::uint8_t> code) {
+  slots_[slot] = static_cast<std::int16_t>(texts_.size());
+  texts_.push_back(fontTable_.CodeToText(ByteSet(code)));
+  return texts_.back();
+}
+
+}  // namespace zarq
