@@ -83,8 +83,10 @@ QColor ScreenColour(int bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0
 
 void SetLabelColour(QLabel* label, int bbggrr) {
   label->setAutoFillBackground(true);
-  label->setStyleSheet(
-      QStringLiteral("background-color: %1; border: 1px solid black;").arg(ScreenColour(bbggrr).name()));
+  const QString sheet =
+      QStringLiteral("background-color: %1; border: 1px solid black;").arg(ScreenColour(bbggrr).name());
+  // Setting a style sheet polishes the label again, even an equal one.
+  if (label->styleSheet() != sheet) label->setStyleSheet(sheet);
 }
 
 QPixmap PixmapFromBitmap(const Bitmap& picture) {
@@ -92,12 +94,13 @@ QPixmap PixmapFromBitmap(const Bitmap& picture) {
   // Written a line at a time: a robot picture has tens of thousands of pixels.
   for (int y = 0; y < picture.Height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const std::uint32_t* pixels = picture.Row(y);
     for (int x = 0; x < picture.Width(); ++x) {
-      const int bbggrr = picture.Pixel(x, y);
-      line[x] = qRgb(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+      const std::uint32_t bbggrr = pixels[x];
+      line[x] = 0xFF000000u | ((bbggrr & 0xFF) << 16) | (bbggrr & 0xFF00) | ((bbggrr >> 16) & 0xFF);
     }
   }
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace zarq

@@ -27,14 +27,46 @@ void SelectPageQuietly(QTabWidget* tab, int index) {
   tab->setCurrentIndex(index);
 }
 
+namespace {
+
+bool ShowsRows(const QListWidget* list, const QStringList& rows) {
+  if (list->count() != rows.size()) return false;
+  for (int r = 0; r < rows.size(); ++r)
+    if (list->item(r)->text() != rows[r]) return false;
+  return true;
+}
+
+bool ShowsItems(const QComboBox* combo, const QStringList& items) {
+  if (combo->count() != items.size()) return false;
+  for (int i = 0; i < items.size(); ++i)
+    if (combo->itemText(i) != items[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+// Rows already shown are kept: refilling them would only lay the list out and
+// measure every row again. The list is left as refilling leaves it: nothing
+// selected (the scroll position stays in both cases).
 void SetRowsQuietly(QListWidget* list, const QStringList& rows) {
   const QSignalBlocker quiet(list);
+  if (ShowsRows(list, rows)) {
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    return;
+  }
   list->clear();
   list->addItems(rows);
 }
 
+// The same for a combo, left on its first item; an editable one is always
+// refilled, since its edit text follows the refill.
 void SetItemsQuietly(QComboBox* combo, const QStringList& items) {
   const QSignalBlocker quiet(combo);
+  if (!combo->isEditable() && ShowsItems(combo, items)) {
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    return;
+  }
   combo->clear();
   combo->addItems(items);
 }
@@ -42,6 +74,8 @@ void SetItemsQuietly(QComboBox* combo, const QStringList& items) {
 void SetEditText(QLineEdit* edit, const QString& text) { edit->setText(text); }
 
 QString FromGbk(const GbkText& text) {
+  // Most rows of the event lists are empty.
+  if (text.empty()) return QString::fromStdString(text);
   const std::optional<std::string> utf8 = GbkToUtf8(text);
   return utf8 ? QString::fromStdString(*utf8) : QString();
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -43,6 +45,54 @@ TEST(WidgetPolicy, ComboSelectionFromCodeRunsNoHandler) {
   EXPECT_EQ(runs, 0);
   combo.setCurrentIndex(1);
   EXPECT_EQ(runs, 1);
+}
+
+// Rows equal to the shown ones are kept, but the list must end as a refill
+// with other rows leaves it: nothing selected, scrolled where it was, no
+// handler run.
+TEST(WidgetPolicy, RefillingAListWithItsOwnRowsEndsAsAnyRefill) {
+  QStringList hundred;
+  for (int r = 0; r < 100; ++r) hundred << QString("row %1").arg(r);
+  QStringList other = hundred;
+  other[99] = "changed";
+  std::vector<int> scrolled;
+  for (const QStringList& rows : {hundred, other}) {
+    SCOPED_TRACE(rows[99].toStdString());
+    QListWidget list;
+    list.resize(120, 80);
+    list.addItems(hundred);
+    list.show();
+    list.setCurrentRow(80);  // as a click would; the shown list scrolls to it
+    ASSERT_GT(list.verticalScrollBar()->value(), 0);
+    int runs = 0;
+    QObject::connect(&list, &QListWidget::currentRowChanged, [&] { ++runs; });
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, [&] { ++runs; });
+    SetRowsQuietly(&list, rows);
+    ASSERT_EQ(list.count(), 100);
+    EXPECT_EQ(list.item(99)->text(), rows[99]);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(runs, 0);
+    scrolled.push_back(list.verticalScrollBar()->value());
+    QApplication::processEvents();  // the delayed layout of a refilled list
+    scrolled.push_back(list.verticalScrollBar()->value());
+  }
+  EXPECT_EQ(scrolled[0], scrolled[2]);
+  EXPECT_EQ(scrolled[1], scrolled[3]);
+}
+
+TEST(WidgetPolicy, RefillingAComboLeavesItOnTheFirstItem) {
+  for (const QStringList& items : {QStringList{"A", "B", "C"}, QStringList{"A", "B", "D"}}) {
+    QComboBox combo;
+    SetItemsQuietly(&combo, {"A", "B", "C"});
+    SelectIndexQuietly(&combo, 2);
+    int runs = 0;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, [&] { ++runs; });
+    SetItemsQuietly(&combo, items);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(combo.itemText(2), items[2]);
+    EXPECT_EQ(runs, 0);
+  }
 }
 
 TEST(WidgetPolicy, TabPageFromCodeRunsNoHandler) {
