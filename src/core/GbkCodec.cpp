@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <memory>
 
 namespace zarq {
 namespace {
@@ -48,7 +50,121 @@ class Converter {
   iconv_t cd_;
 };
 
+// UTF-8 as iconv writes it (well formed) to UTF-16.
+void AppendUtf16(std::u16string& out, std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    if (c < 0x10000) {
+      out += static_cast<char16_t>(c);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+}
+
+// What iconv makes of each character of GBK, asked once per character.
+class GbkTable {
+ public:
+  // Appends the character starting at text[i] and steps past it; false when
+  // iconv refuses it (or the text ends inside it).
+  bool Take(std::string_view text, std::size_t& i, std::u16string& out) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out += static_cast<char16_t>(b);
+      ++i;
+      return true;
+    }
+    Byte& byte = Classify(b);
+    if (byte.kind == Kind::Single) {
+      out += byte.single;
+      ++i;
+      return true;
+    }
+    if (byte.kind != Kind::Lead || i + 1 >= text.size()) return false;
+    const std::u16string& c = (*byte.pairs)[static_cast<unsigned char>(text[i + 1])];
+    if (c.empty()) return false;
+    out += c;
+    i += 2;
+    return true;
+  }
+
+ private:
+  enum class Kind { Unknown, Single, Lead, Refused };
+  struct Byte {
+    Kind kind = Kind::Unknown;
+    std::u16string single;
+    // By second byte; empty where iconv refuses the pair.
+    std::unique_ptr<std::array<std::u16string, 256>> pairs;
+  };
+
+  Byte& Classify(unsigned char b) {
+    Byte& byte = bytes_[b - 0x80];
+    if (byte.kind != Kind::Unknown) return byte;
+    const char one[1] = {static_cast<char>(b)};
+    if (const auto utf8 = GbkToUtf8({one, 1})) {
+      byte.kind = Kind::Single;
+      AppendUtf16(byte.single, *utf8);
+      return byte;
+    }
+    // A lead byte is refused alone but taken with some second byte.
+    byte.pairs = std::make_unique<std::array<std::u16string, 256>>();
+    byte.kind = ReadPairs(b, *byte.pairs) ? Kind::Lead : Kind::Refused;
+    return byte;
+  }
+
+  // All 256 pairs starting with `lead` in one pass of iconv to UTF-32: each
+  // pair taken gives one code point, and a refused pair is skipped. False
+  // when every pair is refused.
+  static bool ReadPairs(unsigned char lead, std::array<std::u16string, 256>& pairs) {
+    const iconv_t cd = iconv_open("UTF-32LE", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::array<char, 512> in;
+    for (int t = 0; t < 256; ++t) {
+      in[2 * t] = static_cast<char>(lead);
+      in[2 * t + 1] = static_cast<char>(t);
+    }
+    bool any = false;
+    for (int t = 0; t < 256; ++t) {
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      char* src = in.data() + 2 * t;
+      std::size_t left = 2;
+      std::array<unsigned char, 16> out{};
+      char* dst = reinterpret_cast<char*>(out.data());
+      std::size_t room = out.size();
+      if (iconv(cd, &src, &left, &dst, &room) == static_cast<std::size_t>(-1) || left != 0) continue;
+      if (out.size() - room != 4) continue;  // not one character
+      const char32_t c = out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<char32_t>(out[3]) << 24);
+      std::u16string& text = pairs[static_cast<std::size_t>(t)];
+      if (c < 0x10000) {
+        text += static_cast<char16_t>(c);
+      } else {
+        text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      }
+      any = true;
+    }
+    iconv_close(cd);
+    return any;
+  }
+
+  std::array<Byte, 128> bytes_;
+};
+
 }  // namespace
+
+std::optional<std::u16string> GbkToUtf16(std::string_view gbk) {
+  thread_local GbkTable table;
+  std::u16string out;
+  out.reserve(gbk.size());
+  for (std::size_t i = 0; i < gbk.size();)
+    if (!table.Take(gbk, i, out)) return std::nullopt;
+  return out;
+}
 
 std::optional<std::string> GbkToUtf8(std::string_view gbk) {
   thread_local Converter converter("UTF-8", "GBK");

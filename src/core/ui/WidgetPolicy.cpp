@@ -76,8 +76,8 @@ void SetEditText(QLineEdit* edit, const QString& text) { edit->setText(text); }
 QString FromGbk(const GbkText& text) {
   // Most rows of the event lists are empty.
   if (text.empty()) return QString::fromStdString(text);
-  const std::optional<std::string> utf8 = GbkToUtf8(text);
-  return utf8 ? QString::fromStdString(*utf8) : QString();
+  const std::optional<std::u16string> utf16 = GbkToUtf16(text);
+  return utf16 ? QString::fromStdU16String(*utf16) : QString();
 }
 
 std::optional<GbkText> ToGbk(const QString& text) { return Utf8ToGbk(text.toStdString()); }

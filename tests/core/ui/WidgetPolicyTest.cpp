@@ -138,6 +138,36 @@ TEST(WidgetPolicy, GbkMeetsQtStringsOnlyThroughTheStrictCodec) {
   EXPECT_EQ(ToGbk(QString::fromUtf8("😀")), std::nullopt);
 }
 
+// FromGbk reads through its own table; it must give exactly what the strict
+// codec gives, for every character GBK could hold and every way one is cut.
+TEST(WidgetPolicy, FromGbkGivesWhatTheCodecGivesForEveryCharacter) {
+  const auto viaCodec = [](const GbkText& text) {
+    const std::optional<std::string> utf8 = GbkToUtf8(text);
+    return utf8 ? QString::fromStdString(*utf8) : QString();
+  };
+  int differences = 0;
+  const auto check = [&](const GbkText& text) {
+    const QString expected = viaCodec(text), actual = FromGbk(text);
+    if (expected == actual && expected.isNull() == actual.isNull()) return;
+    if (++differences <= 5) ADD_FAILURE() << "bytes " << QByteArray::fromStdString(text).toHex().toStdString();
+  };
+  for (int a = 0; a < 256; ++a) {
+    check(GbkText(1, static_cast<char>(a)));
+    for (int b = 0; b < 256; ++b) {
+      const GbkText pair{static_cast<char>(a), static_cast<char>(b)};
+      check(pair);
+      // A pair between others, and cut after its first byte.
+      if (a >= 0x80) {
+        check("A" + pair + "\xB9\xD8");
+        check(pair.substr(0, 1) + "\xB9\xD8" + pair.substr(1));
+      }
+    }
+  }
+  check("");
+  check("\x80\x80");
+  EXPECT_EQ(differences, 0);
+}
+
 TEST(WidgetPolicy, PicturesBecomePixmapsAndBadOnesNothing) {
   EXPECT_TRUE(PixmapFromPicture({}).isNull());
   EXPECT_TRUE(PixmapFromPicture(ByteSet(60, 0x42)).isNull());
