@@ -27,8 +27,6 @@ void SelectPageQuietly(QTabWidget* tab, int index) {
   tab->setCurrentIndex(index);
 }
 
-namespace {
-
 bool ShowsRows(const QListWidget* list, const QStringList& rows) {
   if (list->count() != rows.size()) return false;
   for (int r = 0; r < rows.size(); ++r)
@@ -42,8 +40,6 @@ bool ShowsItems(const QComboBox* combo, const QStringList& items) {
     if (combo->itemText(i) != items[i]) return false;
   return true;
 }
-
-}  // namespace
 
 // Rows already shown are kept: refilling them would only lay the list out and
 // measure every row again. The list is left as refilling leaves it: nothing

@@ -28,6 +28,9 @@ void SelectPageQuietly(QTabWidget* tab, int index);
 // selection is left on the first row (a combo) or on none (a list).
 void SetRowsQuietly(QListWidget* list, const QStringList& rows);
 void SetItemsQuietly(QComboBox* combo, const QStringList& items);
+// Whether the list or combo holds exactly these texts.
+bool ShowsRows(const QListWidget* list, const QStringList& rows);
+bool ShowsItems(const QComboBox* combo, const QStringList& items);
 
 void SetEditText(QLineEdit* edit, const QString& text);
 

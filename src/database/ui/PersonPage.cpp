@@ -182,22 +182,38 @@ void PersonPage::FillLists() {
   RefillRecordList(personList_, RecordNames(state_.Persons));
 
   // Item values are the music codes; codes past FF have no byte, so the list ends there.
+  QStringList music{U("默认音乐")};
+  for (int code = 0x80; code <= 0xFF; ++code)
+    music << FromGbk(MusicNameForCode(state_.MusicNames, code).value_or(GbkText()));
   for (QComboBox* combo : {ownMusic_, enemyMusic_}) {
     const QSignalBlocker quiet(combo);
+    // The same names again keep their items (and codes); the first is chosen as after a refill.
+    if (ShowsItems(combo, music)) {
+      combo->setCurrentIndex(0);
+      continue;
+    }
     combo->clear();
-    combo->addItem(U("默认音乐"), 0);
-    for (int code = 0x80; code <= 0xFF; ++code)
-      combo->addItem(FromGbk(MusicNameForCode(state_.MusicNames, code).value_or(GbkText())), code);
+    combo->addItem(music[0], 0);
+    for (int code = 0x80; code <= 0xFF; ++code) combo->addItem(music[code - 0x80 + 1], code);
   }
 
+  QStringList spirits;
+  for (int k = 1; k <= 24; ++k) {
+    const GbkText name = state_.SystemTexts.has(k + 16) ? state_.SystemTexts[k + 16] : GbkText();
+    spirits << (name.empty() ? U("无") : FromGbk(name));
+  }
   {
     const QSignalBlocker quiet(spiritList_);
-    spiritList_->clear();
-    for (int k = 1; k <= 24; ++k) {
-      const GbkText name = state_.SystemTexts.has(k + 16) ? state_.SystemTexts[k + 16] : GbkText();
-      auto* item = new QListWidgetItem(name.empty() ? U("无") : FromGbk(name), spiritList_);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
+    if (ShowsRows(spiritList_, spirits)) {
+      // Every mark cleared and the first row chosen, as the rebuilt list would be.
+      for (int k = 0; k < spiritList_->count(); ++k) spiritList_->item(k)->setCheckState(Qt::Unchecked);
+    } else {
+      spiritList_->clear();
+      for (const QString& spirit : spirits) {
+        auto* item = new QListWidgetItem(spirit, spiritList_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+      }
     }
     spiritList_->setCurrentRow(0);
   }

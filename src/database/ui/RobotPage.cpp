@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
@@ -70,6 +71,16 @@ constexpr const char* kTransformItems[] = {
     "三段变形2号机（慎用）", "三段变形3号机（慎用）", "四段变形1号机", "四段变形2号机", "四段变形3号机",
     "四段变形4号机"};
 constexpr const char* kKindItems[] = {"我方小型机", "敌方小型机", "我方大型机", "敌方大型机"};
+
+bool SameTiles(const std::vector<PlacedTile>& a, const std::vector<PlacedTile>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PlacedTile& x, const PlacedTile& y) {
+    return x.x == y.x && x.y == y.y && x.picture == y.picture;
+  });
+}
+
+bool SameTiles(const RobotDrawing& a, const RobotDrawing& b) {
+  return SameTiles(a.cells, b.cells) && SameTiles(a.fragments, b.fragments);
+}
 
 }  // namespace
 
@@ -299,11 +310,17 @@ void RobotPage::RobotPictureKindChanged(int index) {
 void RobotPage::DrawRobotPicture() {
   const int kind = pictureKind_->currentIndex();
   pictureAddress2_->setEnabled(IsLargeKind(kind));
-  pictureCanvas_->RemoveAll();
   const RobotRecord* r = SelectedRobot();
-  if (!r) return;
-  const RobotDrawing drawing =
+  if (!r) {
+    pictureCanvas_->RemoveAll();
+    shownDrawing_.reset();
+    return;
+  }
+  RobotDrawing drawing =
       ComposeRobotPicture(state_.TileStore, *r, kind, showRobot_->isChecked(), showFragments_->isChecked());
+  // Reopening 数据库, or an edit that moves no tile, leaves the picture as it is.
+  if (shownDrawing_ && SameTiles(*shownDrawing_, drawing)) return;
+  pictureCanvas_->RemoveAll();
   for (std::size_t i = 0; i < drawing.cells.size(); ++i) {
     const PlacedTile& cell = drawing.cells[i];
     cellTemplate_->picture = PixmapFromBitmap(cell.picture);
@@ -314,6 +331,7 @@ void RobotPage::DrawRobotPicture() {
     fragmentTemplate_->picture = PixmapFromBitmap(fragment.picture);
     pictureCanvas_->AddCopy(*fragmentTemplate_, {fragment.x, fragment.y}, U("碎片") + QString::number(i + 1));
   }
+  shownDrawing_ = std::move(drawing);
 }
 
 void RobotPage::DrawRobotIcon() {

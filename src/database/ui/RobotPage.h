@@ -2,7 +2,9 @@
 // 数据库 page 0, 机体修改: the robot list, the robot's fields, its picture
 // with the assembly windows and uploads, and its map icon.
 #include <array>
+#include <optional>
 
+#include "database/RobotDrawing.h"
 #include "database/ui/DatabasePage.h"
 
 class QCheckBox;
@@ -79,6 +81,8 @@ class RobotPage : public DatabasePage {
   QCheckBox* showRobot_ = nullptr;
   QCheckBox* showFragments_ = nullptr;
   ObjectCanvas* pictureCanvas_ = nullptr;
+  // What pictureCanvas_ shows; a drawing equal to it is not laid again.
+  std::optional<RobotDrawing> shownDrawing_;
   CanvasTemplate* cellTemplate_ = nullptr;
   CanvasTemplate* fragmentTemplate_ = nullptr;
   QLabel* iconPanel_ = nullptr;
