@@ -199,15 +199,27 @@ bool AddActionList(Array1<EventLines>& lists) {
 bool AddOwnAction(AppState& state) { return AddActionList(state.EventScripts.OwnActionEvents); }
 bool AddEnemyAction(AppState& state) { return AddActionList(state.EventScripts.EnemyActionEvents); }
 
+namespace {
+
+// A backup still equal to its table (the editor reopened after 取消 or an
+// unchanged 确定) is kept: comparing the event lists' 500 rows of every entry
+// costs less than writing them all again.
+template <typename Table>
+void Back(Table& backup, const Table& table) {
+  if (!(backup == table)) backup = table;
+}
+
+}  // namespace
+
 void TakeEventEditorBackups(AppState& state) {
-  state.EventScriptsBackup = state.EventScripts;
-  state.StagesEventBackup = state.Stages;
-  state.DialogueEventBackup = state.DialogueStore;
-  state.VictoryTextsBackup = state.VictoryTexts;
-  state.StageTitlesBackup = state.StageTitles;
-  state.OwnActionNamesBackup = state.OwnActionNames;
-  state.EnemyActionNamesBackup = state.EnemyActionNames;
-  state.MapEventNamesBackup = state.MapEventNames;
+  Back(state.EventScriptsBackup, state.EventScripts);
+  Back(state.StagesEventBackup, state.Stages);
+  Back(state.DialogueEventBackup, state.DialogueStore);
+  Back(state.VictoryTextsBackup, state.VictoryTexts);
+  Back(state.StageTitlesBackup, state.StageTitles);
+  Back(state.OwnActionNamesBackup, state.OwnActionNames);
+  Back(state.EnemyActionNamesBackup, state.EnemyActionNames);
+  Back(state.MapEventNamesBackup, state.MapEventNames);
 }
 
 void RestoreEventEditorBackups(AppState& state) {
