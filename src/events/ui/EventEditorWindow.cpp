@@ -56,7 +56,16 @@ QLineEdit* AddNameBox(QGroupBox* basics, QHBoxLayout* layout, const char* boxNam
   return box;
 }
 
+// A row list holds its kEventListLines rows from its first fill on; that
+// fill makes them with their texts instead of setting each one after.
 void FillInPlace(QListWidget* list, const Array1<GbkText>& rows) {
+  if (list->count() == 0) {
+    QStringList texts;
+    texts.reserve(kEventListLines);
+    for (int r = 0; r < kEventListLines; ++r) texts << (rows.has(r + 1) ? FromGbk(rows[r + 1]) : QString());
+    SetRowsQuietly(list, texts);
+    return;
+  }
   for (int r = 0; r < list->count() && rows.has(r + 1); ++r) list->item(r)->setText(FromGbk(rows[r + 1]));
 }
 
@@ -376,9 +385,7 @@ void EventEditorWindow::BuildEventMenu() {
 void EventEditorWindow::InitEventEditor() {
   TakeEventEditorBackups(state_);
 
-  const QStringList emptyRows(kEventListLines, QString());
-  for (QListWidget* list : rowLists_) SetRowsQuietly(list, emptyRows);
-
+  // The row lists get their rows at the first selection of their entries below.
   const auto names = [](int count, const Array1<GbkText>& table) {
     QStringList rows;
     for (int n = 1; n <= count; ++n) rows << FromGbk(EntryRowText(n, table.has(n) ? table[n] : GbkText()));
