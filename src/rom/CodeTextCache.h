@@ -23,6 +23,9 @@ class CodeTextCache {
     return Cached(kOneByteSlots + 256 * LeadIndex(lead) + second, {lead, second});
   }
   const CharCodeMap& Map() const { return fontTable_; }
+  // Whether `fontTable` gives every text this cache was asked for as it did:
+  // the same bytes then decode to the same texts.
+  bool SameAnswers(const CharCodeMap& fontTable) const;
 
  private:
   static constexpr std::size_t kOneByteSlots = 256;
@@ -41,6 +44,7 @@ class CodeTextCache {
   // then the 12 x 256 two-byte ones.
   std::vector<std::int16_t> slots_;
   std::vector<GbkText> texts_;
+  std::vector<ByteSet> codes_;  // the code of each of texts_
 };
 
 }  // namespace zarq

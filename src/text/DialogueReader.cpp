@@ -1,9 +1,11 @@
 #include "text/DialogueReader.h"
 
 #include <array>
+#include <optional>
 
 #include "model/AppState.h"
 #include "core/Helpers.h"
+#include "rom/CodeTextCache.h"
 #include "text/GameText.h"
 
 namespace zarq {
@@ -101,17 +103,42 @@ Array1<GbkText> Texts(const Array1<DialogueSource>& entries) {
 
 }  // namespace
 
-void LoadTexts16(AppState& state) {
+namespace {
+
+constexpr int kFirstTextBank = 6, kLastTextBank = 11;
+
+// The last decoding of this thread: the banks it read, the font codes it
+// looked up and what it made of them. Both 数据库 and 事件编辑 decode every
+// text at each opening; on unchanged banks and font the same bytes give the
+// same texts, so the decoding is not done again.
+struct LastDecoding {
+  std::array<RomBank, kLastTextBank - kFirstTextBank + 1> banks;
+  // Its font reference is the one decoded with; later it is only asked SameAnswers.
+  std::optional<CodeTextCache> codes;
+  DialogueSet store;
+};
+
+const RomBank& TextBank(const AppState& state, int bank) {
+  static const RomBank empty;
+  // Without an opened image every block reads as empty.
+  return state.RomBanks.has(bank) ? state.RomBanks[bank] : empty;
+}
+
+bool SameInputs(const LastDecoding& last, const AppState& state) {
+  if (!last.codes) return false;
+  for (int b = kFirstTextBank; b <= kLastTextBank; ++b)
+    if (!(last.banks[b - kFirstTextBank] == TextBank(state, b))) return false;
+  return last.codes->SameAnswers(state.FontTable);
+}
+
+DialogueSet DecodeTexts(const AppState& state, CodeTextCache& codes) {
   // Every array starts empty; segments 0C and 0D have no block and stay so.
   DialogueSet store;
   for (auto& texts : store.StoryDialogues) texts.clear();
   for (auto& texts : store.BattleDialogues) texts.clear();
   store.SystemDialogues.clear();
-  const RomBank empty;
-  CodeTextCache codes(state.FontTable);
   for (const Block& block : kBlocks) {
-    // Without an opened image every block reads as empty.
-    const RomBank& bank = state.RomBanks.has(block.bank) ? state.RomBanks[block.bank] : empty;
+    const RomBank& bank = TextBank(state, block.bank);
     Array1<DialogueSource> entries = ReadBlock(codes, bank, block);
     switch (block.kind) {
       case DialogueKind::Story:
@@ -128,7 +155,20 @@ void LoadTexts16(AppState& state) {
         break;
     }
   }
-  state.DialogueStore = std::move(store);
+  return store;
+}
+
+}  // namespace
+
+void LoadTexts16(AppState& state) {
+  thread_local LastDecoding last;
+  if (!SameInputs(last, state)) {
+    for (int b = kFirstTextBank; b <= kLastTextBank; ++b) last.banks[b - kFirstTextBank] = TextBank(state, b);
+    last.codes.emplace(state.FontTable);
+    last.store = DecodeTexts(state, *last.codes);
+  }
+  // Texts edited since and not packed are replaced, as a new decoding would.
+  if (!(state.DialogueStore == last.store)) state.DialogueStore = last.store;
 }
 
 }  // namespace zarq

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
 #include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "core/Helpers.h"
 #include "text/GameText.h"
 
 using namespace zarq;
@@ -168,6 +172,46 @@ TEST_F(DialogueReaderTest, ASecondCallReplacesEveryText) {
   }
   EXPECT_TRUE(store().SystemDialogues.empty());
   EXPECT_TRUE(store().SystemSources.empty());
+}
+
+// The texts of one opening are not decoded again while nothing they were read
+// from changed; a change of a text's bytes or of the font must still show.
+TEST_F(DialogueReaderTest, AChangedBankOrFontIsDecodedAgain) {
+  const auto firstStoryText = [](const AppState& s) {
+    const RomBank& bank = s.RomBanks[6];
+    const int table = BankPointer(bank.Get(0x8004), bank.Get(0x8005));
+    return BankPointer(bank.Get(table), bank.Get(table + 1));
+  };
+  const std::vector<std::function<void(AppState&)>> changes = {
+      [&](AppState& s) { s.RomBanks[6].Set(firstStoryText(s), 0xFF); },
+      [](AppState& s) { s.FontTable = CharCodeMap(); },
+  };
+  for (std::size_t c = 0; c < changes.size(); ++c) {
+    SCOPED_TRACE(c);
+    OpenSample();
+    LoadTexts16(*state);
+    const GbkText before = store().StoryDialogues[1][1];
+    LoadTexts16(*state);  // unchanged
+    EXPECT_EQ(store().StoryDialogues[1][1], before);
+    changes[c](*state);
+    LoadTexts16(*state);
+    const GbkText fresh =
+        DecodeGameText(state->FontTable, state->RomBanks[6], firstStoryText(*state), DialogueKind::Story).text;
+    EXPECT_NE(fresh, before);
+    EXPECT_EQ(store().StoryDialogues[1][1], fresh);
+  }
+
+  // Another state with the first image's banks and font reads its own texts.
+  OpenSample();
+  LoadTexts16(*state);
+  const DialogueSet sample = store();
+  auto other = InitGlobals();
+  TestImage plain;
+  OpenTestImage(*other, plain, SampleFont(), dir.Path());
+  LoadTexts16(*other);
+  LoadTexts16(*state);
+  EXPECT_EQ(store(), sample);
+  EXPECT_NE(other->DialogueStore, sample);
 }
 
 // What the packers write for an entry: its kept bytes while untouched, else
