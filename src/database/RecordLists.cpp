@@ -6,15 +6,21 @@
 #include "core/ListText.h"
 
 namespace zarq {
+namespace {
+
+// "：" in GBK, written out: every row of every record list holds it.
+const GbkText kColon = "\xA3\xBA";
+
+}  // namespace
 
 GbkText RecordListEntryText(int n, const GbkText& name) {
-  return "[" + ToHexText(n) + "]" + ThreeDigits(n) + Gbk("：") + name;
+  return "[" + ToHexText(n) + "]" + ThreeDigits(n) + kColon + name;
 }
 
-GbkText ClerkEntryText(int n, const GbkText& name) { return ThreeDigits(n) + Gbk("：") + name; }
+GbkText ClerkEntryText(int n, const GbkText& name) { return ThreeDigits(n) + kColon + name; }
 
 GbkText BankComboItemText(int bank) {
-  return "[" + ToHexText(bank) + "]" + ThreeDigits(bank) + Gbk("：") + ToHexText(0x40010 + 0x400 * bank, true);
+  return "[" + ToHexText(bank) + "]" + ThreeDigits(bank) + kColon + ToHexText(0x40010 + 0x400 * bank, true);
 }
 
 GbkText PortraitBankItemText(int bank) { return Gbk("图库") + ThreeDigits(bank); }
