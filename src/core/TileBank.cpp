@@ -31,14 +31,19 @@ ByteSet TileBank::Data() const {
 Bitmap TileBank::RenderTile(const std::uint8_t* tile, std::size_t length, int zoom, int colour1, int colour2,
                             int colour3) {
   if (!ValidZoom(zoom)) return Bitmap();
-  const int colours[4] = {0, colour1, colour2, colour3};
+  const std::uint32_t colours[4] = {0, static_cast<std::uint32_t>(colour1) & 0xFFFFFF,
+                                     static_cast<std::uint32_t>(colour2) & 0xFFFFFF,
+                                     static_cast<std::uint32_t>(colour3) & 0xFFFFFF};
   Bitmap picture(8 * zoom, 8 * zoom);
+  // Row by row: each tile row is drawn once, then repeated for the zoom.
   for (int y = 0; y < 8; ++y) {
     if (static_cast<std::size_t>(8 + y) >= length) continue;  // a plane byte is missing: black
+    std::uint32_t* row = picture.Row(zoom * y);
     for (int x = 0; x < 8; ++x) {
       const int value = ((tile[y] >> (7 - x)) & 1) | (((tile[8 + y] >> (7 - x)) & 1) << 1);
-      if (value != 0) picture.FillRect(zoom * x, zoom * y, zoom, zoom, colours[value]);
+      std::fill_n(row + zoom * x, zoom, colours[value]);
     }
+    for (int k = 1; k < zoom; ++k) std::copy_n(row, 8 * zoom, picture.Row(zoom * y + k));
   }
   return picture;
 }
