@@ -27,8 +27,8 @@ struct TitleBitmap::Drawing {
     for (std::size_t i = 0; i < lengths.size(); ++i) {
       const int x = 8 * static_cast<int>(i % static_cast<std::size_t>(width));
       const int y = 8 * static_cast<int>(i / static_cast<std::size_t>(width));
-      picture.Draw(TileBank::RenderTile(tiles.data() + TileBank::kTileSize * i, lengths[i], zoom, white, grey, dark),
-                   x * zoom, y * zoom);
+      TileBank::DrawTile(picture, x * zoom, y * zoom, tiles.data() + TileBank::kTileSize * i, lengths[i], zoom, white,
+                         grey, dark);
     }
     return EncodeBmp(picture);
   }
