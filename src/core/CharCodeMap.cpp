@@ -90,7 +90,7 @@ void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFi
   const WholeFileRead file = ReadWholeFile(fontMap, kMaxFontMapFileSize);
   if (!file.bytes)
     ReportFontMap(PathUtf8(fontMap), file.reason);
-  else if (BindFontMap(std::string(file.bytes->begin(), file.bytes->end())) == 0)
+  else if (BindFontMap(std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size())) == 0)
     ReportFontMap(PathUtf8(fontMap), {});
 
   ReadRegion(romFile, kRegion1Offset, 0xC9);
@@ -99,8 +99,8 @@ void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFi
     for (const GbkText& character : fixed.characters) Bind(fixed.code, character);
 }
 
-int CharCodeMap::BindFontMap(std::string text) {
-  text.resize(std::min(text.size(), text.find('\0')));
+int CharCodeMap::BindFontMap(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
 
   int bound = 0;
   std::size_t start = 0;

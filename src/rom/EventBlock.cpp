@@ -37,7 +37,8 @@ struct DecodedLine {
 
 class BlockReader {
  public:
-  explicit BlockReader(const RomBank& bank) : bank_(bank) {}
+  // Most blocks are a few dozen lines: room for them from the start.
+  explicit BlockReader(const RomBank& bank) : bank_(bank) { lines_.reserve(64); }
 
   EventLines Read(int start) {
     if (!RomBank::InWindow(start)) return EmptyEventLines();
