@@ -37,8 +37,7 @@ struct DecodedLine {
 
 class BlockReader {
  public:
-  // Most blocks are a few dozen lines: room for them from the start.
-  explicit BlockReader(const RomBank& bank) : bank_(bank) { lines_.reserve(64); }
+  explicit BlockReader(const RomBank& bank) : bank_(bank) {}
 
   EventLines Read(int start) {
     if (!RomBank::InWindow(start)) return EmptyEventLines();
