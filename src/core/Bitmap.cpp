@@ -47,6 +47,13 @@ void Bitmap::Copy(const Bitmap& source, int dx, int dy, int sx, int sy, int widt
   const L r0 = std::max({L{0}, -L{dy}, -L{sy}});
   const L r1 = std::min({L{height}, L{height_} - dy, L{from.height_} - sy});
   const std::uint32_t skip = leaveOut ? static_cast<std::uint32_t>(*leaveOut) & kColourMask : 0;
+  if (!leaveOut) {
+    for (L row = r0; row < r1 && c0 < c1; ++row) {
+      const std::uint32_t* in = from.pixels_.data() + static_cast<std::size_t>((sy + row) * from.width_ + sx + c0);
+      std::copy(in, in + (c1 - c0), pixels_.data() + static_cast<std::size_t>((dy + row) * width_ + dx + c0));
+    }
+    return;
+  }
   for (L row = r0; row < r1; ++row) {
     for (L col = c0; col < c1; ++col) {
       const std::uint32_t c = from.pixels_[static_cast<std::size_t>((sy + row) * from.width_ + sx + col)];

@@ -22,6 +22,7 @@ class Bitmap {
   int Pixel(int x, int y) const;
   // The Width() pixels of row y (0 <= y < Height()), for walking a whole picture.
   const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   void SetPixel(int x, int y, int colour);
   void Fill(int colour);
   void FillRect(int x, int y, int width, int height, int colour);

@@ -90,7 +90,7 @@ void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFi
   const WholeFileRead file = ReadWholeFile(fontMap, kMaxFontMapFileSize);
   if (!file.bytes)
     ReportFontMap(PathUtf8(fontMap), file.reason);
-  else if (BindFontMap(std::string(file.bytes->begin(), file.bytes->end())) == 0)
+  else if (BindFontMap(std::string_view(reinterpret_cast<const char*>(file.bytes->data()), file.bytes->size())) == 0)
     ReportFontMap(PathUtf8(fontMap), {});
 
   ReadRegion(romFile, kRegion1Offset, 0xC9);
@@ -99,8 +99,8 @@ void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFi
     for (const GbkText& character : fixed.characters) Bind(fixed.code, character);
 }
 
-int CharCodeMap::BindFontMap(std::string text) {
-  text.resize(std::min(text.size(), text.find('\0')));
+int CharCodeMap::BindFontMap(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
 
   int bound = 0;
   std::size_t start = 0;
@@ -113,43 +113,51 @@ int CharCodeMap::BindFontMap(std::string text) {
     // never the character's own bytes: a line without a digit pair after
     // its character binds nothing.
     if (line.size() < 4) continue;
-    const GbkText character(line.substr(0, 2));
+    const auto* character = reinterpret_cast<const std::uint8_t*>(line.data());
     const ByteSet glyph = HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36))));
-    charToGlyph_.Set(HashValue::Text(character), HashValue::Bytes(glyph));
-    glyphToChar_.Set(HashValue::Bytes(glyph), HashValue::Text(character));
+    charToGlyph_.SetBytes(character, 2, glyph.data(), glyph.size());
+    glyphToChar_.SetBytes(glyph.data(), glyph.size(), character, 2);
     ++bound;
   }
   return bound;
 }
 
 void CharCodeMap::ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8_t firstLead) {
-  // The keys and values are made once and rewritten in place for each code.
-  const HashValue unknown = HashValue::Text(kUnknown);
-  HashValue position = HashValue::Int(0);
-  HashValue known;
+  // 1,536 codes a load: the maps are filled from the bytes in place, with no
+  // value made for each code.
+  const ByteSet& file = romFile.Bytes();
+  const bool anyGlyph = glyphToChar_.Count() > 0;
   for (int row = 0; row < 48; ++row) {
     const std::size_t rowStart = offset + 0x100 * static_cast<std::size_t>(row);
-    HashValue code = HashValue::Bytes(
-        {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))});
-    for (int c = 0; c < 16; ++c, ++code.bytes[1]) {
+    std::uint8_t code[2] = {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))};
+    for (int c = 0; c < 16; ++c, ++code[1]) {
       // Codes ending in E and F have no glyph of their own: they show glyph 0.
       const std::size_t at = c < 14 ? rowStart + kGlyphSize * static_cast<std::size_t>(c) : rowStart;
       romFile.Seek(at);
-      bool found = false;
-      if (glyphToChar_.Count() > 0) {
-        const HashValue glyph = HashValue::Bytes(romFile.Read(kGlyphSize));
-        if (!glyph.bytes.empty()) known = glyphToChar_.Get(glyph, HashType::Text, found);
-        known.type = HashType::Text;
+      const std::uint8_t* character = reinterpret_cast<const std::uint8_t*>(kUnknown.data());
+      std::size_t characterSize = kUnknown.size();
+      if (anyGlyph) {
+        // A glyph cut by the file's end is looked up as far as it goes.
+        const std::size_t from = romFile.Position();
+        const std::size_t n = std::min(kGlyphSize, file.size() - from);
+        romFile.Seek(from + n);
+        std::size_t size = 0;
+        if (n > 0) {
+          if (const std::uint8_t* known = glyphToChar_.FindBytes(file.data() + from, n, size)) {
+            character = known;
+            characterSize = size;
+          }
+        }
       } else {
         // Without FontMap.ini no glyph has a character: only the file position moves on.
         romFile.Seek(at + kGlyphSize);
       }
-      const HashValue& character = found ? known : unknown;
       const auto word = static_cast<std::int32_t>(at);
-      std::memcpy(position.bytes.data(), &word, sizeof word);
-      codeToGlyphPos_.Set(code, position);
-      codeToChar_.Set(code, character);
-      charToCode_.Set(character, code);
+      std::uint8_t position[4];
+      std::memcpy(position, &word, sizeof word);
+      codeToGlyphPos_.SetBytes(code, 2, position, 4);
+      codeToChar_.SetBytes(code, 2, character, characterSize);
+      charToCode_.SetBytes(character, characterSize, code, 2);
     }
   }
 }

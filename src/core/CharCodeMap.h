@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/HashTable.h"
 #include "core/MemoryFile.h"
@@ -66,7 +67,7 @@ class CharCodeMap {
 
  private:
   // Binds the lines of FontMap.ini's text; returns the number of lines bound.
-  int BindFontMap(std::string text);
+  int BindFontMap(std::string_view text);
   void ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8_t firstLead);
   void Bind(const ByteSet& code, const GbkText& character);
   std::optional<ByteSet> LastRegionCode(const GbkText& character) const;

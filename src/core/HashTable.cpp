@@ -111,24 +111,25 @@ class HashTable::Arena {
  public:
   explicit Arena(std::size_t limit) : limit_(limit) {}
 
-  void* Allocate(std::size_t size) {
+  // A block of at least `size` bytes, zero-filled when `zeroed` (nodes and
+  // boxes are written whole by their callers, bucket arrays are not).
+  void* Allocate(std::size_t size, bool zeroed = true) {
     const std::size_t n = (std::max<std::size_t>(size, 1) + kAlign - 1) / kAlign * kAlign;
     if (n > kLargestBlock || n > limit_ || live_ > limit_ - n) return nullptr;
     void* p = nullptr;
     try {
-      auto list = free_.find(n);
-      if (list != free_.end() && !list->second.empty()) {
-        p = list->second.back();
-        list->second.pop_back();
-        std::memset(p, 0, n);
+      std::vector<void*>* list = FreeList(n, false);
+      if (list && !list->empty()) {
+        p = list->back();
+        list->pop_back();
       } else if (n > kLargestChunk / 4) {
-        chunks_.push_back(std::make_unique<std::byte[]>(n));
+        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(n));
         p = chunks_.back().get();
       } else {
         if (left_ < n) {
           // Small tables stay small; large ones take few chunks.
           const std::size_t chunk = std::min(kLargestChunk, std::max(n, kFirstChunk << std::min<std::size_t>(chunks_.size(), 8)));
-          chunks_.push_back(std::make_unique<std::byte[]>(chunk));
+          chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunk));
           next_ = chunks_.back().get();
           left_ = chunk;
         }
@@ -139,6 +140,7 @@ class HashTable::Arena {
     } catch (const std::bad_alloc&) {
       return nullptr;
     }
+    if (zeroed) std::memset(p, 0, n);
     live_ += n;
     return p;
   }
@@ -148,7 +150,7 @@ class HashTable::Arena {
     const std::size_t n = (std::max<std::size_t>(size, 1) + kAlign - 1) / kAlign * kAlign;
     live_ -= n;
     try {
-      free_[n].push_back(p);
+      FreeList(n, true)->push_back(p);
     } catch (const std::bad_alloc&) {
       // The block stays unused until the arena goes.
     }
@@ -162,9 +164,19 @@ class HashTable::Arena {
   static constexpr std::size_t kLargestChunk = 64 * 1024;
   static constexpr std::size_t kLargestBlock = std::size_t{1} << 30;
 
+  // Freed blocks by size: small sizes by index, larger ones (bucket arrays) by map.
+  std::vector<void*>* FreeList(std::size_t n, bool make) {
+    if (n <= kSmallBlock) return &small_[n / kAlign];
+    auto list = make ? free_.try_emplace(n).first : free_.find(n);
+    return list != free_.end() ? &list->second : nullptr;
+  }
+
+  static constexpr std::size_t kSmallBlock = 256;
+
   std::vector<std::unique_ptr<std::byte[]>> chunks_;
   std::byte* next_ = nullptr;
   std::size_t left_ = 0;
+  std::array<std::vector<void*>, kSmallBlock / 16 + 1> small_;
   std::unordered_map<std::size_t, std::vector<void*>> free_;
   std::size_t live_ = 0;
   std::size_t limit_;
@@ -218,7 +230,7 @@ void HashTable::CopyFrom(const HashTable& other) {
   for (std::int32_t b = 0; b < bucketCount_; ++b) {
     Node** tail = &buckets_[b];
     for (const Node* n = other.buckets_[b]; n; n = n->next) {
-      auto* node = static_cast<Node*>(heap_->Allocate(sizeof(Node)));
+      auto* node = static_cast<Node*>(heap_->Allocate(sizeof(Node), false));
       Box* key = MakeBox(n->key + 4, static_cast<std::size_t>(BoxLength(n->key)));
       Box* value = MakeBox(n->value + 4, static_cast<std::size_t>(BoxLength(n->value)));
       if (!node || !key || !value) throw std::bad_alloc();
@@ -281,7 +293,7 @@ std::int32_t HashTable::BucketOf(const HashValue& key, std::int32_t& hash) const
 
 HashTable::Box* HashTable::MakeBox(const std::uint8_t* bytes, std::size_t size) {
   if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - 4) return nullptr;
-  auto* box = static_cast<Box*>(heap_->Allocate(BoxBlockSize(size)));
+  auto* box = static_cast<Box*>(heap_->Allocate(BoxBlockSize(size), false));
   if (!box) return nullptr;
   const auto n = static_cast<std::int32_t>(size);
   std::memcpy(box, &n, sizeof n);
@@ -293,12 +305,12 @@ void HashTable::FreeBox(Box* box) {
   if (box) heap_->Free(box, BoxBlockSize(static_cast<std::size_t>(BoxLength(box))));
 }
 
-HashTable::Node** HashTable::FindLink(const ByteSet& key, std::int32_t hash) const {
+HashTable::Node** HashTable::FindLink(const std::uint8_t* key, std::size_t size, std::int32_t hash) const {
   if (!heap_) return nullptr;
   for (Node** link = &buckets_[hash % bucketCount_]; *link; link = &(*link)->next) {
     const Node* n = *link;
-    if (n->hash == hash && static_cast<std::size_t>(BoxLength(n->key)) == key.size() &&
-        (key.empty() || std::memcmp(n->key + 4, key.data(), key.size()) == 0))
+    if (n->hash == hash && static_cast<std::size_t>(BoxLength(n->key)) == size &&
+        (size == 0 || std::memcmp(n->key + 4, key, size) == 0))
       return link;
   }
   return nullptr;
@@ -308,18 +320,30 @@ bool HashTable::Set(const HashValue& key, const HashValue& value) {
   ByteSet keyScratch, valueScratch;
   const ByteSet& k = BoxedBytes(key, keyScratch);
   const ByteSet& v = BoxedBytes(value, valueScratch);
+  return SetBytes(k.data(), k.size(), v.data(), v.size());
+}
+
+const std::uint8_t* HashTable::FindBytes(const std::uint8_t* key, std::size_t keySize, std::size_t& valueSize) const {
+  Node** link = FindLink(key, keySize, KeyCrc32(key, keySize));
+  if (!link) return nullptr;
+  valueSize = static_cast<std::size_t>(BoxLength((*link)->value));
+  return (*link)->value + 4;
+}
+
+bool HashTable::SetBytes(const std::uint8_t* key, std::size_t keySize, const std::uint8_t* value,
+                         std::size_t valueSize) {
   if (!heap_ && !Create(0, 0)) return false;
-  const std::int32_t hash = KeyCrc32(k);
-  if (Node** link = FindLink(k, hash)) {
-    Box* box = MakeBox(v.data(), v.size());
+  const std::int32_t hash = KeyCrc32(key, keySize);
+  if (Node** link = FindLink(key, keySize, hash)) {
+    Box* box = MakeBox(value, valueSize);
     if (!box) return false;
     FreeBox((*link)->value);
     (*link)->value = box;
     return true;
   }
-  Box* keyBox = MakeBox(k.data(), k.size());
-  Box* valueBox = keyBox ? MakeBox(v.data(), v.size()) : nullptr;
-  auto* node = valueBox ? static_cast<Node*>(heap_->Allocate(sizeof(Node))) : nullptr;
+  Box* keyBox = MakeBox(key, keySize);
+  Box* valueBox = keyBox ? MakeBox(value, valueSize) : nullptr;
+  auto* node = valueBox ? static_cast<Node*>(heap_->Allocate(sizeof(Node), false)) : nullptr;
   if (!node) {
     FreeBox(valueBox);
     FreeBox(keyBox);

@@ -71,6 +71,12 @@ class HashTable {
   bool Release();
   // Inserts, or replaces the value of an equal key where it stands.
   bool Set(const HashValue& key, const HashValue& value);
+  // Set and Get on bytes as they are boxed (a fixed-size type exactly its
+  // width), for callers that fill a table from bytes they already hold.
+  bool SetBytes(const std::uint8_t* key, std::size_t keySize, const std::uint8_t* value, std::size_t valueSize);
+  // The boxed bytes of the key's value, valid until the table next changes;
+  // nullptr when the key is absent.
+  const std::uint8_t* FindBytes(const std::uint8_t* key, std::size_t keySize, std::size_t& valueSize) const;
   // Redistributes every node over `newBucketCount` buckets, keeping chain order.
   void Rehash(std::int32_t newBucketCount);
   bool Remove(const HashValue& key);
@@ -109,7 +115,8 @@ class HashTable {
   Box* MakeBox(const std::uint8_t* bytes, std::size_t size);
   void FreeBox(Box* box);
   // The link that points at the key's node, or nullptr when it is absent.
-  Node** FindLink(const ByteSet& key, std::int32_t hash) const;
+  Node** FindLink(const std::uint8_t* key, std::size_t size, std::int32_t hash) const;
+  Node** FindLink(const ByteSet& key, std::int32_t hash) const { return FindLink(key.data(), key.size(), hash); }
   void CopyFrom(const HashTable& other);
 
   std::unique_ptr<Arena> heap_;

@@ -10,6 +10,15 @@ RomBank::RomBank(const ByteSet& bytes16k) : data_(kSize, 0) {
   std::copy_n(bytes16k.begin(), std::min<std::size_t>(bytes16k.size(), kSize), data_.begin());
 }
 
+RomBank::RomBank(ByteSet&& bytes16k) {
+  if (bytes16k.size() == kSize) {
+    data_ = std::move(bytes16k);
+  } else {
+    data_.assign(kSize, 0);
+    std::copy_n(bytes16k.begin(), std::min<std::size_t>(bytes16k.size(), kSize), data_.begin());
+  }
+}
+
 bool RomBank::Set(int address, std::uint8_t value) {
   if (!InWindow(address)) return false;
   data_[address - kBase] = value;

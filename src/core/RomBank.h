@@ -16,6 +16,8 @@ class RomBank {
 
   RomBank() : data_(kSize, 0) {}
   explicit RomBank(const ByteSet& bytes16k);
+  // Takes the bytes themselves when they are the whole bank.
+  explicit RomBank(ByteSet&& bytes16k);
 
   static bool InWindow(int address) { return address >= kBase && address < kEnd; }
 

@@ -31,16 +31,36 @@ ByteSet TileBank::Data() const {
 Bitmap TileBank::RenderTile(const std::uint8_t* tile, std::size_t length, int zoom, int colour1, int colour2,
                             int colour3) {
   if (!ValidZoom(zoom)) return Bitmap();
-  const int colours[4] = {0, colour1, colour2, colour3};
   Bitmap picture(8 * zoom, 8 * zoom);
-  for (int y = 0; y < 8; ++y) {
-    if (static_cast<std::size_t>(8 + y) >= length) continue;  // a plane byte is missing: black
-    for (int x = 0; x < 8; ++x) {
-      const int value = ((tile[y] >> (7 - x)) & 1) | (((tile[8 + y] >> (7 - x)) & 1) << 1);
-      if (value != 0) picture.FillRect(zoom * x, zoom * y, zoom, zoom, colours[value]);
+  DrawTile(picture, 0, 0, tile, length, zoom, colour1, colour2, colour3);
+  return picture;
+}
+
+void TileBank::DrawTile(Bitmap& picture, int x, int y, const std::uint8_t* tile, std::size_t length, int zoom,
+                        int colour1, int colour2, int colour3) {
+  if (!ValidZoom(zoom)) return;
+  const std::uint32_t colours[4] = {0, static_cast<std::uint32_t>(colour1) & 0xFFFFFF,
+                                    static_cast<std::uint32_t>(colour2) & 0xFFFFFF,
+                                    static_cast<std::uint32_t>(colour3) & 0xFFFFFF};
+  // One tile row of pixels at a time, repeated for the zoom.
+  std::uint32_t line[32];
+  const int size = 8 * zoom;
+  const int x0 = std::max(0, -x), x1 = std::min(size, picture.Width() - x);
+  for (int ty = 0; ty < 8; ++ty) {
+    if (static_cast<std::size_t>(8 + ty) >= length) {
+      std::fill_n(line, size, 0u);  // a plane byte is missing: black
+    } else {
+      for (int tx = 0; tx < 8; ++tx) {
+        const int value = ((tile[ty] >> (7 - tx)) & 1) | (((tile[8 + ty] >> (7 - tx)) & 1) << 1);
+        std::fill_n(line + zoom * tx, zoom, colours[value]);
+      }
+    }
+    for (int k = 0; k < zoom; ++k) {
+      const int row = y + zoom * ty + k;
+      if (row < 0 || row >= picture.Height() || x0 >= x1) continue;
+      std::copy(line + x0, line + x1, picture.Row(row) + x + x0);
     }
   }
-  return picture;
 }
 
 const ByteSet* TileBank::Find(int bank) const {
@@ -87,9 +107,14 @@ ByteSet TileBank::RenderBlock(int bank, int firstTile, std::optional<int> zoom, 
   const int z = zoom.value_or(1);
   if (!ValidZoom(z)) return {};
   Bitmap block(16 * z, 16 * z);
+  const ByteSet* data = Find(bank);
   for (int k = 0; k < 4; ++k) {
-    block.Draw(RenderOne(Find(bank), static_cast<long long>(firstTile) + k, z, colour1, colour2, colour3),
-               8 * z * (k % 2), 8 * z * (k / 2));
+    // RenderOne's tile, drawn in place.
+    const long long tile = static_cast<long long>(firstTile) + k;
+    const std::size_t start = static_cast<std::size_t>(tile) * kTileSize;
+    const bool there = data && tile >= 0 && tile < kTilesPerBank && start < data->size();
+    DrawTile(block, 8 * z * (k % 2), 8 * z * (k / 2), there ? data->data() + start : nullptr,
+             there ? std::min<std::size_t>(kTileSize, data->size() - start) : 0, z, colour1, colour2, colour3);
   }
   return EncodeBmp(block);
 }

@@ -77,6 +77,10 @@ class TileBank {
   static Bitmap RenderTile(const ByteSet& tile, int zoom, int colour1, int colour2, int colour3) {
     return RenderTile(tile.data(), tile.size(), zoom, colour1, colour2, colour3);
   }
+  // RenderTile's picture drawn into `picture` at (x, y), as far as it fits;
+  // nothing for a bad zoom.
+  static void DrawTile(Bitmap& picture, int x, int y, const std::uint8_t* tile, std::size_t length, int zoom,
+                       int colour1, int colour2, int colour3);
 
   // Writes tile bytes from tile `firstTile` (0-127) of the bank pair
   // (bank, nextBank): tiles 0-63 lie in `bank`, 64-127 in `nextBank`; bytes

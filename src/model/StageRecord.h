@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/TitleBitmap.h"
 #include "core/Types.h"
 #include "model/StageUnitSlot.h"
 
@@ -44,7 +45,7 @@ struct StageTitlePicture {
   ByteSet Position;  // X and Y in 8-pixel steps, then the width in tiles
   ByteSet Code;      // one tile code per tile, in placing order
   ByteSet Banks;     // graphics blocks of codes 64-127, 128-191, 192-255
-  ByteSet Bitmap;    // BMP of the title at zoom 2; empty when it has no width
+  TitleBitmap Bitmap;  // BMP of the title at zoom 2 (Bytes()); empty when it has no width
 
   friend bool operator==(const StageTitlePicture&, const StageTitlePicture&) = default;
 };

@@ -8,6 +8,7 @@
 #include "core/Helpers.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/TitleBitmap.h"
 #include "platform/Platform.h"
 #include "rom/BankReads.h"
 
@@ -46,14 +47,16 @@ void LoadStageMaps(AppState& state, const RomBank& b1) {
     stage.Map.Height = b1.Get(a + 1);
     a += 2;
     const std::size_t cells = static_cast<std::size_t>(stage.Map.Width) * stage.Map.Height;
+    stage.Map.Cells.reserve(cells);
     while (stage.Map.Cells.size() < cells) {
       if (!RomBank::InWindow(a)) {
         // The code runs past the bank: the rest of the map is tile 0.
         stage.Map.Cells.resize(cells, 0);
         break;
       }
-      const ByteSet run = DecodeMapRleByte(b1.Get(a++));
-      stage.Map.Cells.insert(stage.Map.Cells.end(), run.begin(), run.end());
+      // (b >> 4) + 1 cells of tile b & 0F, as DecodeMapRleByte gives them.
+      const std::uint8_t b = b1.Get(a++);
+      stage.Map.Cells.insert(stage.Map.Cells.end(), static_cast<std::size_t>((b >> 4) + 1), b & 0x0F);
     }
     state.Stages.append(std::move(stage));
   }
@@ -165,8 +168,8 @@ void LoadTitles(AppState& state, const RomBank& b5) {
     title.Banks = BytesAt(b5, bankTable + 3 * (c - 1), 3);
     // A title without its position has no width to draw with: no picture.
     title.Bitmap = title.Position.size() == 3
-                       ? RenderTitlePicture(state.TileStore, title.Position[2], title.Code, title.Banks, 2)
-                       : ByteSet{};
+                       ? TitleBitmap::Deferred(state.TileStore, title.Position[2], title.Code, title.Banks, 2)
+                       : TitleBitmap{};
   }
 }
 
@@ -243,23 +246,7 @@ bool LoadStages(AppState& state) {
 }
 
 ByteSet RenderTitlePicture(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks, int zoom) {
-  if (width <= 0 || zoom < 1 || zoom > 4) return {};
-  auto bank = [&](std::size_t i) { return i < banks.size() ? std::optional<int>(banks[i]) : std::nullopt; };
-  const int white = NesColourToRgb("30"), grey = NesColourToRgb("10"), dark = NesColourToRgb("00");
-  Bitmap picture(8 * width * zoom, 16 * zoom);
-  int x = 0;
-  int y = 0;
-  for (const std::uint8_t code : codes) {
-    if (y >= 16) break;  // codes after the second row fall outside the picture
-    picture.Draw(tiles.RenderRunTile(zoom, code, white, grey, dark, kTitleBlock0, bank(0), bank(1), bank(2)),
-                 x * zoom, y * zoom);
-    x += 8;
-    if (x >= 8 * width) {
-      x = 0;
-      y += 8;
-    }
-  }
-  return EncodeBmp(picture);
+  return TitleBitmap::Deferred(tiles, width, codes, banks, zoom).Bytes();
 }
 
 }  // namespace zarq

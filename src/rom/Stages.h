@@ -13,7 +13,6 @@ struct AppState;
 constexpr int kMaxStages = 32;  // every per-stage table of the image has room for 32
 constexpr int kShopCount = 16;
 constexpr int kTileSetCount = 4;
-constexpr int kTitleBlock0 = 0x6D;  // graphics block of title codes 0-63
 
 // Messages of the tile-set checks, shown once per load under kStageMessageTitle.
 inline constexpr const char* kStageMessageTitle = "信息：";

@@ -49,6 +49,14 @@ GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map) {
 
 namespace {
 
+void AppendRepeated(GbkText& text, const GbkText& piece, int times) {
+  if (piece.size() == 1) {
+    text.append(static_cast<std::size_t>(times), piece[0]);
+    return;
+  }
+  for (int i = 0; i < times; ++i) text += piece;
+}
+
 // SplitGameName's walk, each code handed to `code(lead, second)` or `code(byte)`
 // as it is met, without collecting the codes first.
 template <typename OneByte, typename TwoByte>
@@ -63,9 +71,12 @@ TextSource ReadName(const RomBank& bank, int address, OneByte oneByte, TwoByte t
     const std::uint8_t b = bank.Get(a);
     if (b == 0xFF) break;
     if (!StartsTwoByteCode(b)) {
-      source.text += oneByte(b);
-      source.bytes.push_back(b);
-      a += 1;
+      // A run of one byte, such as a bank's zero-filled tail, is its text that many times.
+      int n = 1;
+      while (a + n < RomBank::kEnd && bank.Get(a + n) == b) ++n;
+      AppendRepeated(source.text, oneByte(b), n);
+      source.bytes.insert(source.bytes.end(), static_cast<std::size_t>(n), b);
+      a += n;
     } else if (a + 1 < RomBank::kEnd) {
       const std::uint8_t second = bank.Get(a + 1);
       source.text += twoByte(b, second);

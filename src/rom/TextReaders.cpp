@@ -15,6 +15,9 @@ GbkText ThreeDigits(std::uint8_t value) {
           static_cast<char>('0' + value % 10)};
 }
 
+// The texts that the markup breaks lines around or reads a number after.
+bool IsMarkup(const GbkText& t) { return t == "\\" || t == kCloseMark || t == kOpenMark || t == "*" || t == "@"; }
+
 // Walks one text; `marked` turns on the markup.
 TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeToText, bool marked) {
   TextSource source;
@@ -53,8 +56,15 @@ TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeTo
     }
     one[0] = take();
     const GbkText t = codeToText(one);
-    if (!marked) {
-      out += t;
+    if (!marked || !IsMarkup(t)) {
+      // A run of one byte, such as a bank's zero-filled tail, is its text that many times.
+      int n = 1;
+      while (RomBank::InWindow(p) && bank.Get(p) == b) ++p, ++n;
+      source.bytes.insert(source.bytes.end(), static_cast<std::size_t>(n - 1), b);
+      if (t.size() == 1)
+        out.append(static_cast<std::size_t>(n), t[0]);
+      else
+        for (int i = 0; i < n; ++i) out += t;
     } else if (t == "\\" || t == kCloseMark) {
       out += t;
       out += kCrLf;
@@ -65,10 +75,8 @@ TextSource ReadText(const RomBank& bank, int address, const CodeToTextFn& codeTo
     } else if (t == "*") {
       out += t;
       out += ThreeDigits(take());
-    } else if (t == "@") {
+    } else {  // "@"
       out += kCrLf;
-      out += t;
-    } else {
       out += t;
     }
   }

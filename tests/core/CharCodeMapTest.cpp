@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScriptedPlatform.h"
 #include "TestConfig.h"
 #include "TestImage.h"
@@ -427,4 +429,73 @@ TEST_F(CharCodeMapTest, RebindLeavesTheFormerCharacterAtAnotherCodeThatShowsIt) 
   ASSERT_TRUE(map.Rebind(kD, {0xD9, 0x00}));
   EXPECT_EQ(map.TextToCode("_"), ByteSet{0xAF});
   EXPECT_EQ(map.TextToCode(kD), (ByteSet{0xD9, 0x00}));
+}
+
+namespace {
+
+// The entries of a table in its bucket and chain order, those `keep` accepts.
+std::vector<std::pair<ByteSet, ByteSet>> Entries(const HashTable& t, bool (*keep)(const ByteSet&) = nullptr) {
+  Array1<ByteSet> keys, values;
+  t.GetAll(keys, values);
+  std::vector<std::pair<ByteSet, ByteSet>> out;
+  for (int i = 1; i <= keys.size(); ++i)
+    if (!keep || keep(keys[i])) out.emplace_back(keys[i], values[i]);
+  return out;
+}
+
+bool IsRegionCode(const ByteSet& k) {
+  return k.size() == 2 && ((k[0] >= 0xC9 && k[0] <= 0xCB) || (k[0] >= 0xD9 && k[0] <= 0xDB));
+}
+// The characters of the FontMap below; "_" and the fixed characters get fixed codes after the regions.
+bool IsFontMapCharacter(const ByteSet& k) {
+  for (const GbkText& c : {kA, kB, kC, kD})
+    if (k == ByteSet(c.begin(), c.end())) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(CharCodeMapTest, TheMapsHoldWhatSettingEachCodeOneByOneGives) {
+  // Known glyphs here and there, one shown by two codes, one glyph the FontMap lacks.
+  TestImage image;
+  const std::vector<std::pair<ByteSet, int>> placed = {
+      {{0xC9, 0x00}, 1}, {{0xC9, 0x05}, 2}, {{0xCA, 0x31}, 3}, {{0xD9, 0x40}, 2}, {{0xDB, 0xFD}, 4}, {{0xDA, 0x10}, 9}};
+  for (const auto& [code, glyph] : placed) PutFontGlyph(image, code, TestGlyph(glyph));
+  const std::vector<GlyphLine> glyphs = {{kA, TestGlyph(1)}, {kB, TestGlyph(2)}, {kC, TestGlyph(3)}, {kD, TestGlyph(4)}};
+  Load(image, glyphs);
+
+  // The same maps made through typed values, code by code, in load order.
+  HashTable charToGlyph, glyphToChar, codeToChar, charToCode, codeToGlyphPos;
+  for (const auto& [c, g] : glyphs) {
+    charToGlyph.Set(HashValue::Text(c), HashValue::Bytes(g));
+    glyphToChar.Set(HashValue::Bytes(g), HashValue::Text(c));
+  }
+  for (const std::size_t region : {CharCodeMap::kRegion1Offset, CharCodeMap::kRegion2Offset}) {
+    const std::uint8_t lead = region == CharCodeMap::kRegion1Offset ? 0xC9 : 0xD9;
+    for (int row = 0; row < 48; ++row) {
+      for (int c = 0; c < 16; ++c) {
+        const std::size_t at = region + 0x100 * row + (c < 14 ? 18 * c : 0);
+        const HashValue code = HashValue::Bytes({static_cast<std::uint8_t>(lead + row / 16), static_cast<std::uint8_t>(16 * (row % 16) + c)});
+        const ByteSet glyph(image.Bytes().begin() + at, image.Bytes().begin() + at + 18);
+        bool found = false;
+        HashValue character = glyphToChar.Get(HashValue::Bytes(glyph), HashType::Text, found);
+        if (!found) character = HashValue::Text("_");
+        codeToGlyphPos.Set(code, HashValue::Int(static_cast<std::int32_t>(at)));
+        codeToChar.Set(code, character);
+        charToCode.Set(character, code);
+      }
+    }
+  }
+  EXPECT_EQ(Entries(map.CharToGlyph()), Entries(charToGlyph));
+  EXPECT_EQ(Entries(map.GlyphToChar()), Entries(glyphToChar));
+  EXPECT_EQ(Entries(map.CodeToGlyphPos()), Entries(codeToGlyphPos));
+  EXPECT_EQ(map.CodeToGlyphPos().BucketCount(), codeToGlyphPos.BucketCount());
+  // The fixed codes come after the regions: among the region entries the order stays.
+  EXPECT_EQ(Entries(map.CodeToChar(), IsRegionCode), Entries(codeToChar));
+  // The fixed characters make that table larger, so only its entries compare, not their order.
+  auto sorted = [](std::vector<std::pair<ByteSet, ByteSet>> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(Entries(map.CharToCode(), IsFontMapCharacter)), sorted(Entries(charToCode, IsFontMapCharacter)));
 }

@@ -342,3 +342,43 @@ TEST(HashTable, ATypeOutsideTheTableIsAnIndexError) {
   EXPECT_THROW(t.Set(HashValue{static_cast<HashType>(0), {}}, HashValue::Int(1)), IndexError);
   EXPECT_EQ(t.Count(), 0);
 }
+
+TEST(HashTable, SetBytesAndFindBytesWorkOnTheBoxedBytesOfSetAndGet) {
+  // The same entries through both ways, replacements and empty keys among them.
+  struct Entry { HashValue key, value; };
+  const std::vector<Entry> entries = {
+      {HashValue::Text("one"), HashValue::Int(1)},      {HashValue::Bytes({0xC9, 0x00}), HashValue::Text("_")},
+      {HashValue::Short(7), HashValue::Bytes({1, 2, 3})}, {HashValue::Text(""), HashValue::Bytes({})},
+      {HashValue::Text("one"), HashValue::Double(2.5)}, {HashValue::Bytes({7, 0}), HashValue::Byte(9)},
+  };
+  HashTable typed, raw;
+  for (int round = 0; round < 40; ++round) {
+    for (const Entry& e : entries) {
+      HashValue key = e.key;
+      // Enough keys to grow; the fixed-size key is set again each round.
+      if (round > 0 && (key.type == HashType::Text || key.type == HashType::Bytes))
+        key.bytes.push_back(static_cast<std::uint8_t>(round));
+      ASSERT_TRUE(typed.Set(key, e.value));
+      // Boxed as Set boxes them: a fixed-size type keeps its width.
+      ASSERT_TRUE(raw.SetBytes(key.bytes.data(), key.bytes.size(), e.value.bytes.data(), e.value.bytes.size()));
+    }
+  }
+  EXPECT_EQ(Keys(raw), Keys(typed));
+  Array1<ByteSet> typedKeys, typedValues, rawKeys, rawValues;
+  typed.GetAll(typedKeys, typedValues);
+  raw.GetAll(rawKeys, rawValues);
+  EXPECT_EQ(rawValues, typedValues);
+  EXPECT_EQ(raw.BucketCount(), typed.BucketCount());
+  EXPECT_EQ(raw.Count(), typed.Count());
+
+  for (const ByteSet& k : typedKeys) {
+    std::size_t size = 99;
+    const std::uint8_t* v = raw.FindBytes(k.data(), k.size(), size);
+    ASSERT_NE(v, nullptr);
+    bool found = false;
+    EXPECT_EQ(ByteSet(v, v + size), typed.Get(HashValue::Bytes(k), HashType::Bytes, found).AsBytes());
+  }
+  std::size_t size = 99;
+  EXPECT_EQ(raw.FindBytes(reinterpret_cast<const std::uint8_t*>("none"), 4, size), nullptr);
+  EXPECT_EQ(size, 99u);
+}

@@ -65,6 +65,22 @@ TEST(RomBank, AddressesAreCpuAddresses) {
   EXPECT_EQ(bank.Data().size(), 0x4000u);
 }
 
+TEST(RomBank, ABankTakenOverIsTheBankCopied) {
+  // Short, whole and long byte sets: a bank is always 16 KB, cut or padded with zeros.
+  for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{0x4000}, std::size_t{0x4003}}) {
+    ByteSet raw(size);
+    for (std::size_t i = 0; i < size; ++i) raw[i] = static_cast<std::uint8_t>(i * 3 + 1);
+    const RomBank copied(raw);
+    const RomBank taken{ByteSet(raw)};
+    EXPECT_EQ(taken, copied) << size;
+    ASSERT_EQ(taken.Data().size(), 0x4000u) << size;
+    if (size > 0) {
+      EXPECT_EQ(taken.Get(0x8000), 1);
+    }
+    EXPECT_EQ(taken.Get(0xBFFF), size >= 0x4000 ? raw[0x3FFF] : 0) << size;
+  }
+}
+
 TEST(Array1, IsOneBasedAndChecked) {
   Array1<int> a{10, 20, 30};
   EXPECT_EQ(a[1], 10);

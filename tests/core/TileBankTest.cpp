@@ -303,3 +303,20 @@ TEST(TileBank, BackupCopiesAreIndependent) {
   state->TileStore = state->TileStoreBackup;
   EXPECT_EQ(state->TileStore.Data(), saved);
 }
+
+TEST(TileBank, DrawTileDrawsTheTilesPictureInPlaceCutAtTheEdges) {
+  const TileBank tiles = Loaded();
+  const ByteSet tile = TileOf(tiles, 3, 5);
+  struct Case { int zoom, x, y; std::size_t length; };
+  for (const Case& c : {Case{1, 0, 0, 16}, Case{2, 5, 3, 16}, Case{3, -7, 4, 16}, Case{4, 20, -9, 16},
+                        Case{2, 30, 30, 16}, Case{1, 3, 2, 11}, Case{2, -40, 0, 16}}) {
+    // Over a picture that is not black, so that the tile's black pixels show too.
+    Bitmap want(40, 36, 0x123456), got(40, 36, 0x123456);
+    want.Draw(TileBank::RenderTile(tile.data(), c.length, c.zoom, kC1, kC2, kC3), c.x, c.y);
+    TileBank::DrawTile(got, c.x, c.y, tile.data(), c.length, c.zoom, kC1, kC2, kC3);
+    EXPECT_EQ(got, want) << c.zoom << " at " << c.x << "," << c.y;
+  }
+  Bitmap untouched(8, 8, 0x123456);
+  TileBank::DrawTile(untouched, 0, 0, tile.data(), 16, 5, kC1, kC2, kC3);
+  EXPECT_EQ(untouched, Bitmap(8, 8, 0x123456));
+}

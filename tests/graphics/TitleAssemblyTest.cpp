@@ -38,10 +38,10 @@ TEST(TitleAssembly, StoringWritesTheFieldsAndRendersThePicture) {
   EXPECT_EQ(title.Position, (ByteSet{44, 7, 4}));
   EXPECT_EQ(title.Banks, (ByteSet{0x30, 0x31, 0x32}));
   EXPECT_EQ(title.Code, (ByteSet{0x40, 0x41, 0x80, 0xC1, 0x01, 0x02}));  // the odd last digit is dropped
-  EXPECT_EQ(title.Bitmap, RenderTitlePicture(state->TileStore, 4, title.Code, title.Banks, 2));
+  EXPECT_EQ(title.Bitmap.Bytes(), RenderTitlePicture(state->TileStore, 4, title.Code, title.Banks, 2));
   // Six tiles four to a row: two rows at zoom 2.
-  EXPECT_EQ(test::BmpWidth(title.Bitmap), 64);
-  EXPECT_EQ(test::BmpHeight(title.Bitmap), 32);
+  EXPECT_EQ(test::BmpWidth(title.Bitmap.Bytes()), 64);
+  EXPECT_EQ(test::BmpHeight(title.Bitmap.Bytes()), 32);
 
   // Storing the fields as they show changes nothing.
   const StageTitlePicture before = title;

@@ -96,7 +96,7 @@ TEST_F(StagesFixture, TheStandardImageReadsBackAsBuilt) {
     StageRecord got = state->Stages[c];
     got.Title.Bitmap.clear();
     EXPECT_EQ(got, test::ExpectedStage(spec.stages[c - 1])) << "stage " << c;
-    EXPECT_EQ(BmpSize(state->Stages[c].Title.Bitmap), std::make_pair(8 * 6 * 2, 32));
+    EXPECT_EQ(BmpSize(state->Stages[c].Title.Bitmap.Bytes()), std::make_pair(8 * 6 * 2, 32));
   }
   ASSERT_EQ(state->TileSetPictures.size(), 4);
   for (int s = 1; s <= 4; ++s) {
@@ -318,7 +318,7 @@ TEST_F(StagesFixture, TitleRecords) {
     EXPECT_EQ(title.Position, c.position) << std::hex << c.pointer;
     EXPECT_EQ(title.Code, c.code) << std::hex << c.pointer;
     if (c.position.empty()) {
-      EXPECT_TRUE(title.Bitmap.empty());
+      EXPECT_TRUE(title.Bitmap.Bytes().empty());
     }
     EXPECT_EQ(state->Stages[2].Title.Code, test::StageImageSpec::Standard(2).stages[1].titleCode);
   }

@@ -86,3 +86,19 @@ TEST(TableReading, MissingBanksReadAsZeros) {
   EXPECT_EQ(TablePointer(BankWith(0x9000, {0x34, 0x92}), 0x9000), 0x9234);
   EXPECT_EQ(TablePointer(BankWith(0x9000, {0x34, 0xC2}), 0x9000), 0);
 }
+
+TEST(TableReading, NamesReadRunsOfOneByteAsEachOfTheirBytes) {
+  const CharCodeMap map;  // nothing bound: every code reads "_"
+  // A name of repeated codes that runs on through the zero-filled rest of the bank.
+  const RomBank bank = BankWith(0xBF00, {0x12, 0x12, 0x80, 0x80, 0x80, 0xC9, 0x0E, 0x0E});
+  ByteSet bytes = {0x12, 0x12, 0x80, 0x80, 0x80, 0xC9, 0x0E, 0x0E};
+  bytes.resize(0xC000 - 0xBF00, 0);
+  bytes.push_back(0xFF);
+  CodeTextCache codes(map);
+  for (const TextSource& source : {ReadGameNameSource(bank, 0xBF00, map), ReadGameNameSource(bank, 0xBF00, codes)}) {
+    EXPECT_EQ(source.text, ReadGameName(bank, 0xBF00, map));
+    EXPECT_EQ(source.text, GbkText(0xC000 - 0xBF00 - 1, '_'));
+    EXPECT_EQ(source.bytes, bytes);
+  }
+  EXPECT_EQ(DecodeGameName(BankWith(0x9000, {0x81, 0x81, 0x82, 0xFF}), 0x9000, Bracketed), "<129.><129.><130.>");
+}

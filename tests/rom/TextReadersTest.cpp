@@ -120,3 +120,31 @@ TEST(TextReaders, UntouchedBytesOnlyWhileTheTextIsAsRead) {
   EXPECT_EQ(UntouchedBytes(sources, 1, ""), nullptr);
   EXPECT_EQ(UntouchedBytes(sources, 3, "A_"), nullptr);
 }
+
+TEST(TextReaders, RunsOfOneByteReadAsEachOfTheirBytes) {
+  const GbkText zero = FakeCodeToText()({0x00});
+  GbkText zeros;
+  for (int i = 0; i < 0xBFFF - 0xBF02 + 1; ++i) zeros += zero;
+  // Through the zero-filled rest of the bank, with no end mark.
+  const RomBank tail = BankWith(0xBF00, {0x80, 0x81});
+  EXPECT_EQ(ReadPlainText(tail, 0xBF00, FakeCodeToText()), "AB" + zeros);
+  EXPECT_EQ(ReadMarkedText(tail, 0xBF00, FakeCodeToText()), "AB" + zeros);
+  ByteSet bytes = {0x80, 0x81};
+  bytes.resize(0xC000 - 0xBF00, 0);
+  bytes.push_back(0xFF);
+  EXPECT_EQ(ReadPlainTextSource(tail, 0xBF00, FakeCodeToText()).bytes, bytes);
+
+  struct Case { ByteSet bytes; GbkText plain, marked; };
+  const Case cases[] = {
+      {{0x80, 0x80, 0x80, 0x81, 0x81, 0xFF}, "AAABB", "AAABB"},
+      {{0xF1, 0xF1, 0x80, 0xFF}, "@@A", "\r\n@\r\n@A"},                    // markup stays one byte at a time
+      {{0xF5, 0xF5, 0xF5, 0xF5, 0xFF}, "****", "*245*245"},
+      {{0xF2, 0xF2, 0xF6, 0xF6, 0xFF}, "\\\\\xA1\xBF\xA1\xBF", "\\\r\n\\\r\n\xA1\xBF\r\n\xA1\xBF\r\n"},
+      {{0x80, 0xC9, 0x80, 0x80, 0xFF}, "A{C980}A", "A{C980}A"},            // a lead takes its pair from the run
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadPlainText(BankWith(0x9000, c.bytes), 0x9000, FakeCodeToText()), c.plain);
+    EXPECT_EQ(ReadMarkedText(BankWith(0x9000, c.bytes), 0x9000, FakeCodeToText()), c.marked);
+    EXPECT_EQ(ReadMarkedTextSource(BankWith(0x9000, c.bytes), 0x9000, FakeCodeToText()).bytes, c.bytes);
+  }
+}

@@ -510,7 +510,7 @@ void EventEditorWindow::SelectEventStage() {
   ShowEntryText(victoryText_,
                 state_.VictoryTexts.has(s) && state_.Stages.has(s) ? ToBoxText(state_.VictoryTexts[s]) : QString());
   RefillFromTop(kInterfaceEventsCategory);
-  titlePicture_->setPixmap(state_.Stages.has(s) ? PixmapFromPicture(state_.Stages[s].Title.Bitmap) : QPixmap());
+  titlePicture_->setPixmap(state_.Stages.has(s) ? PixmapFromPicture(state_.Stages[s].Title.Bitmap.Bytes()) : QPixmap());
 }
 
 QLineEdit* EventEditorWindow::NameBox(int category) const {
@@ -550,7 +550,7 @@ void EventEditorWindow::SelectMapEvent() { SelectNamedEntry(kMapEventsCategory);
 void EventEditorWindow::EditTitlePicture() {
   const int s = SelectedStage();
   if (OpenTitlePuzzleWindow(state_, s, this) && state_.Stages.has(s))
-    titlePicture_->setPixmap(PixmapFromPicture(state_.Stages[s].Title.Bitmap));
+    titlePicture_->setPixmap(PixmapFromPicture(state_.Stages[s].Title.Bitmap.Bytes()));
 }
 
 void EventEditorWindow::PageChanged(int page) {

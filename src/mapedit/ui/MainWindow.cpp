@@ -450,7 +450,7 @@ void MainWindow::RefreshMainView() {
     DrawStageUnits();
   }
   if (tab_->currentIndex() == kShopsPage) DrawStageEventMarks();
-  titlePicture_->setPixmap(PixmapFromPicture(stage->Title.Bitmap));
+  titlePicture_->setPixmap(PixmapFromPicture(stage->Title.Bitmap.Bytes()));
 }
 
 void MainWindow::DrawBankBitmap() {

@@ -96,7 +96,7 @@ TEST_F(EventEditorFixture, TitleCodeEditingChangesTheStageAndCancelTakesItBack) 
   });
   Click("按钮7");
   EXPECT_NE(state->Stages[2].Title, before);
-  EXPECT_FALSE(state->Stages[2].Title.Bitmap.empty());
+  EXPECT_FALSE(state->Stages[2].Title.Bitmap.Bytes().empty());
   EXPECT_FALSE(Find<QLabel>("图片框3")->pixmap().isNull());
   EXPECT_EQ(state->Stages[1].Title, test::EditorState()->Stages[1].Title);
 

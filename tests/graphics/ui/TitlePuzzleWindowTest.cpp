@@ -93,7 +93,7 @@ TEST_F(TitleWindowTest, OkStoresTheFieldsAndRendersThePicture) {
   EXPECT_EQ(title.Position, (ByteSet{44, 3, 4}));
   EXPECT_EQ(title.Code, (ByteSet{0x40, 0x41, 0x42, 0x43, 0x44, 0x45}));
   EXPECT_EQ(title.Banks, (ByteSet{0x28, 0x50, 0x2A}));
-  EXPECT_EQ(title.Bitmap, RenderTitlePicture(state->TileStore, 4, title.Code, title.Banks, 2));
+  EXPECT_EQ(title.Bitmap.Bytes(), RenderTitlePicture(state->TileStore, 4, title.Code, title.Banks, 2));
   EXPECT_EQ(state->Stages[1].Title, test::MakeGraphicsState()->Stages[1].Title);
 }
 

@@ -306,8 +306,8 @@ TEST_F(MapViewFixture, SelectingAStageDrawsItWithItsTitle) {
   EXPECT_EQ(ObjectsOfLayer(1).size(), static_cast<std::size_t>(stage.Map.Width * stage.Map.Height));
   EXPECT_EQ(Map()->size(), QSize(16 * stage.Map.Width, 16 * stage.Map.Height));
   EXPECT_EQ(Find<QLineEdit>("编辑框_地图宽度")->text(), QString::number(stage.Map.Width));
-  ASSERT_FALSE(stage.Title.Bitmap.empty());
-  EXPECT_EQ(Picture("图片框3"), PixmapFromPicture(stage.Title.Bitmap).toImage());
+  ASSERT_FALSE(stage.Title.Bitmap.Bytes().empty());
+  EXPECT_EQ(Picture("图片框3"), PixmapFromPicture(stage.Title.Bitmap.Bytes()).toImage());
   EXPECT_FALSE(Picture("图片框3").isNull());
 }
 
