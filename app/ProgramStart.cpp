@@ -4,13 +4,13 @@
 #include <exception>
 #include <functional>
 
-#include "model/AppState.h"
-#include "model/ui/StartWindow.h"
+#include "app/Shell.h"
 #include "core/ui/UserSettings.h"
 #include "database/ui/DatabaseWindow.h"
 #include "mapedit/ui/MainWindow.h"
+#include "model/AppState.h"
+#include "model/ui/StartWindow.h"
 #include "platform/ui/QtPlatform.h"
-#include "app/Shell.h"
 
 namespace zarq {
 namespace {
@@ -44,8 +44,8 @@ int ProgramStart(int argc, char** argv) {
 
   UserSettings settings;
   if (!LoadUserSettings(UserSettingsPath(), settings)) {
-    platform::Current().MessageBox("设置文件无法读取，本次使用默认设置：\r\n" + UserSettingsPath().toStdString(), "信息：",
-                                   platform::Buttons::Ok, platform::Icon::Warning);
+    platform::Current().MessageBox("设置文件无法读取，本次使用默认设置：\r\n" + UserSettingsPath().toStdString(),
+                                   "信息：", platform::Buttons::Ok, platform::Icon::Warning);
   }
 
   StartWindow start(*state, settings);

@@ -4,12 +4,12 @@
 
 #include <stdexcept>
 
-#include "model/AppState.h"
-#include "TestImageHeavy.h"
 #include "ScriptedPlatform.h"
+#include "TestImageHeavy.h"
 #include "core/GbkCodec.h"
 #include "events/EventLists.h"
 #include "events/EventScriptPacker.h"
+#include "model/AppState.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ std::unique_ptr<zarq::AppState> BusyState() {
     s->Persons.append(person);
   }
   s->DialogueStore.StoryDialogues[1] = zarq::Array1<zarq::GbkText>(200, zarq::Gbk("一段对话文字"));
-  const zarq::ByteSet commands[] = {{0x13, 1, 2, 0, 0x10}, {0x41, 3, 0x02, 7}, {0x57, 4, 0},  {0x4A, 1, 2, 3, 4, 5, 6},
-                                    {0x51, 0x85},          {0x59, 0xC3},       {0x1C, 4, 9},  {0x6D, 0x64, 0, 0x2C, 1}};
+  const zarq::ByteSet commands[] = {{0x13, 1, 2, 0, 0x10}, {0x41, 3, 0x02, 7}, {0x57, 4, 0}, {0x4A, 1, 2, 3, 4, 5, 6},
+                                    {0x51, 0x85},          {0x59, 0xC3},       {0x1C, 4, 9}, {0x6D, 0x64, 0, 0x2C, 1}};
   const auto list = [&](int count) {
     zarq::EventLines lines = zarq::EmptyEventLines();
     for (int r = 1; r < count; ++r) lines[r] = commands[r % 8];

@@ -4,8 +4,8 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "text/DialogueReader.h"
 #include "text/GameText.h"
 

@@ -26,7 +26,8 @@ const std::vector<Robot>& Robots() {
     std::vector<Robot> out;
     for (int i = 0; i < kRobots; ++i) {
       const int kind = random.Between(0, 3);
-      out.push_back({random.Grid(zarq::test::kPictureShapes[i % 4]), random.FragmentEntries(random.Between(1, 40)), kind});
+      out.push_back(
+          {random.Grid(zarq::test::kPictureShapes[i % 4]), random.FragmentEntries(random.Between(1, 40)), kind});
     }
     return out;
   }();
@@ -53,7 +54,8 @@ void BM_BuildPuzzleCodeWildGrids(benchmark::State& state) {
   static const std::vector<zarq::ByteSet> grids = [] {
     zarq::test::RandomPictures random(20);
     std::vector<zarq::ByteSet> out;
-    for (int i = 0; i < kRobots; ++i) out.push_back(i % 2 ? random.WildGrid() : random.Grid(zarq::test::kPictureShapes[i / 2 % 4], 20));
+    for (int i = 0; i < kRobots; ++i)
+      out.push_back(i % 2 ? random.WildGrid() : random.Grid(zarq::test::kPictureShapes[i / 2 % 4], 20));
     return out;
   }();
   for (auto _ : state)

@@ -14,9 +14,9 @@ static void BM_RenderRobotExport(benchmark::State& state) {
     for (int x = 0; x < 16; ++x) robot.PuzzleCode[x + 20 * y] = static_cast<std::uint8_t>((x + 16 * y) % 128);
   robot.FragmentCode.clear();
   for (int k = 0; k < 128; ++k)
-    robot.FragmentCode.insert(robot.FragmentCode.end(), {static_cast<std::uint8_t>(8 * (k % 16)),
-                                                         static_cast<std::uint8_t>(8 * (k / 16)),
-                                                         static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k % 4)});
+    robot.FragmentCode.insert(robot.FragmentCode.end(),
+                              {static_cast<std::uint8_t>(8 * (k % 16)), static_cast<std::uint8_t>(8 * (k / 16)),
+                               static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k % 4)});
   for (auto _ : state) {
     const zarq::RobotExportPictures pictures = zarq::RenderRobotExport(*app, robot);
     benchmark::DoNotOptimize(pictures.effect.data());

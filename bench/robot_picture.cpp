@@ -24,8 +24,8 @@ zarq::RobotRecord LargeRobot() {
   p.FragmentAddress = 40, p.PictureAddress1 = 20, p.PictureAddress2 = 21;
   for (int i = 0; i < 400; ++i) r.PuzzleCode.push_back(static_cast<std::uint8_t>(i % 128));
   for (int e = 0; e < 32; ++e)
-    r.FragmentCode.insert(r.FragmentCode.end(),
-                          {static_cast<std::uint8_t>(4 * e), 0x60, static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(e % 4)});
+    r.FragmentCode.insert(r.FragmentCode.end(), {static_cast<std::uint8_t>(4 * e), 0x60, static_cast<std::uint8_t>(e),
+                                                 static_cast<std::uint8_t>(e % 4)});
   return r;
 }
 

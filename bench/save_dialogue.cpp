@@ -6,8 +6,8 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "model/AppState.h"
 #include "TestImageHeavy.h"
+#include "model/AppState.h"
 #include "packing/DialoguePackers.h"
 #include "text/DialogueReader.h"
 

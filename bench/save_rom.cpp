@@ -9,8 +9,8 @@
 #include "TestImage.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
-#include "model/AppState.h"
 #include "mapedit/SaveRom.h"
+#include "model/AppState.h"
 #include "rom/LoadRom.h"
 
 static void BM_SaveRomImage(benchmark::State& state) {

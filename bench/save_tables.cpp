@@ -5,8 +5,8 @@
 
 #include "TestImageDialogue.h"
 #include "TestImageRecords.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "packing/AttributeTablePacker.h"
 #include "packing/NameTextPacker.h"
 

@@ -8,7 +8,7 @@ jobs=$(nproc)
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei
   qt6-translations-l10n)
-[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev python3)
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev python3 clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,8 +27,11 @@ case "$mode" in
     exec "$root/build-release/bin/zarq-editor"
     ;;
   test)
-    # Every include keeps the library order of src/CMakeLists.txt.
+    # Every include keeps the library order of src/CMakeLists.txt, and the code
+    # the style of .clang-format.
     python3 "$root/tools/check_includes.py" "$root"
+    (cd "$root" && find src app tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+      xargs -0 clang-format --dry-run -Werror)
 
     # Tests under the address and undefined-behaviour sanitizers.
     cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARQ_SANITIZE=ON \

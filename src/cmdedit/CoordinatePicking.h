@@ -14,7 +14,7 @@ constexpr int kPickerCells = 32;  // the canvas holds 32 x 32 cells
 constexpr int kPickerPixels = kPickerCells * kPickerCellPixels;
 
 struct PickerTile {
-  int x = 0;     // pixels
+  int x = 0;  // pixels
   int y = 0;
   int tile = 0;  // the cell's tile number
   friend bool operator==(const PickerTile&, const PickerTile&) = default;

@@ -1,8 +1,8 @@
 #include "cmdedit/DialogueTools.h"
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "platform/Platform.h"
 
 namespace zarq {
@@ -31,9 +31,14 @@ const char* const kDialogueMarkupHint =
 
 bool OpcodeUsesDialogueTools(int opcode) {
   switch (opcode) {
-    case 0x40: case 0x41: case 0x42:
-    case 0xC0: case 0xC1: case 0xC2:
-    case 0x43: case 0x44: return true;
+    case 0x40:
+    case 0x41:
+    case 0x42:
+    case 0xC0:
+    case 0xC1:
+    case 0xC2:
+    case 0x43:
+    case 0x44: return true;
     default: return false;
   }
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "model/AppState.h"
 #include "core/Bytes.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "rom/EventBlock.h"
 #include "rom/NameLists.h"
 
@@ -69,8 +69,14 @@ int SegmentItemFor(int number) {
 
 // AttackPreference numbers the combinations of the three boxes; it is no bit mask.
 constexpr std::array<std::array<bool, 3>, 8> kPreferences = {{
-    {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
-    {true, true, false},   {true, false, true},  {false, true, true},  {true, true, true},
+    {false, false, false},
+    {true, false, false},
+    {false, true, false},
+    {false, false, true},
+    {true, true, false},
+    {true, false, true},
+    {false, true, true},
+    {true, true, true},
 }};
 constexpr std::array<C, 3> kPreferenceBoxes = {C::Check1, C::Check2, C::Check3};
 
@@ -309,8 +315,8 @@ ParamFields DefaultParamFields(const AppState& state, const ParamPage& page, boo
   for (const ParamShown& s : page.shown)
     if (IsParamCombo(s.control) && ParamListCount(state, s.ListFor(existing)) > 0) f.selected[s.control] = 0;
   if (page.DialogueTools())
-    f.selected[C::NumberCombo] = ParamListCount(state, ParamList::DialogueNumbers, f.Selected(C::SegmentCombo)) > 0
-                                     ? 0 : -1;
+    f.selected[C::NumberCombo] =
+        ParamListCount(state, ParamList::DialogueNumbers, f.Selected(C::SegmentCombo)) > 0 ? 0 : -1;
   if (page.Shows(C::Radio1)) f.CheckRadio(C::Radio1);
   return f;
 }
@@ -338,8 +344,8 @@ ByteSet EncodeParamCommand(const ParamPage& page, const ParamFields& fields, con
   // A jump whose target was left unchosen keeps the address it was read with;
   // the mark keeps it from being renumbered.
   const auto& ops = chosen->operands;
-  const auto target = std::find_if(ops.begin(), ops.end(),
-                                   [](const ParamOperand& o) { return o.source == ParamSource::IndexWord; });
+  const auto target =
+      std::find_if(ops.begin(), ops.end(), [](const ParamOperand& o) { return o.source == ParamSource::IndexWord; });
   if (IsRawJumpLine(shown) && target != ops.end() && fields.Selected(target->control) < 0 && out.size() == 3) {
     out[1] = shown[1];
     out[2] = shown[2];

@@ -111,7 +111,8 @@ std::vector<ParamPage> BuildPages() {
 
   // Trigger conditions 00-07.
   add(NumberPage("回合判断", "回合：", twoDigits, 0x00));
-  add({"开关状态判断", {Text(C::Label1, "开关："), List(C::Combo1, L::Switches)},
+  add({"开关状态判断",
+       {Text(C::Label1, "开关："), List(C::Combo1, L::Switches)},
        {Writes(0x01, {From(ParamSource::Switch, C::Combo1)})}});
   add({"移动限制代码判断",
        {Text(C::Label1, "机师："), List(C::Combo1, L::PersonsNoColon), Text(C::Label2, "移动限制代码位数："),
@@ -126,8 +127,7 @@ std::vector<ParamPage> BuildPages() {
   // Trigger conditions 08-13.
   add({"持有道具判断", {Text(C::Label1, "道具："), List(C::Combo1, L::Items)}, {Writes(0x08, {Index(C::Combo1)})}});
   add({"某人剩余HP判断",
-       {Text(C::Label1, "机师："), List(C::Combo1, L::Persons), Text(C::Label2, "剩余HP："),
-        Edit(C::Edit1, byteValue)},
+       {Text(C::Label1, "机师："), List(C::Combo1, L::Persons), Text(C::Label2, "剩余HP："), Edit(C::Edit1, byteValue)},
        {Writes(0x09, {Entry(C::Combo1), Number(C::Edit1)})}});
   add(RangePage(0x0A));
   add(RangePage(0x0B));
@@ -143,8 +143,9 @@ std::vector<ParamPage> BuildPages() {
   // The HP operands of 09 and 12 are one byte.
   add(NumberPage("剩余HP判断", "剩余HP：", {3, true, kNoAdjuster}, 0x12));
   add({"击落被击落判断",
-       {Text(C::Label1, "攻击方"), List(C::Combo1, L::Persons), Text(C::Label2, "被攻击方"), List(C::Combo2, L::Persons),
-        Text(C::Radio1, "攻击"), Text(C::Radio2, "击落", true), Text(C::Radio3, "被击落", true)},
+       {Text(C::Label1, "攻击方"), List(C::Combo1, L::Persons), Text(C::Label2, "被攻击方"),
+        List(C::Combo2, L::Persons), Text(C::Radio1, "攻击"), Text(C::Radio2, "击落", true),
+        Text(C::Radio3, "被击落", true)},
        {Writes(0x13, {Entry(C::Combo1), Entry(C::Combo2), Constant(0xB0),
                       RadioValue({{C::Radio2, 0x10}, {C::Radio3, 0x20}}, C::Radio1, Constant(0x00))})}});
 
@@ -273,7 +274,8 @@ std::vector<ParamPage> BuildPages() {
   add(EntryPage("控制人物(有光标)", "控制机师：", L::Persons, 0x64));
   add({"传送到某坐标", {Group(C::CoordGroup)}, {Writes(0x65, Cell())}});
   add(EntryPage("临时更换机体", "机体：", L::Robots, 0x66));
-  add({"更换阵营", {Text(C::Radio1, "NPC"), Text(C::Radio2, "敌方", true)},
+  add({"更换阵营",
+       {Text(C::Radio1, "NPC"), Text(C::Radio2, "敌方", true)},
        {WhenRadio(0x67, C::Radio1, {}), Otherwise(0x68, C::Radio2, {})}});
   add({"更换为我方", {Text(C::Label1, "给定编号："), List(C::Combo1, L::Members)}, {Writes(0x69, {Index(C::Combo1)})}});
 

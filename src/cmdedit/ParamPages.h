@@ -14,13 +14,41 @@ namespace zarq {
 // The controls of the dialog, by their names in the window definition.
 enum class ParamControl : std::uint8_t {
   None,
-  Label1, Label2, Label3, Label4,
-  Edit1, Edit2, Edit3, Edit4, Edit5, Edit6,
-  Combo1, Combo2, Combo3, Combo4,
-  ZhkCombo, PilotCombo, RobotCombo, LevelCombo, ActionCombo, SegmentCombo, NumberCombo, PortraitCombo,
-  Radio1, Radio2, Radio3, Radio4,
-  Check1, Check2, Check3, Check4,
-  CoordGroup, ZhkGroup, ZhkLabel, ReinforceGroup, DialogueGroup,
+  Label1,
+  Label2,
+  Label3,
+  Label4,
+  Edit1,
+  Edit2,
+  Edit3,
+  Edit4,
+  Edit5,
+  Edit6,
+  Combo1,
+  Combo2,
+  Combo3,
+  Combo4,
+  ZhkCombo,
+  PilotCombo,
+  RobotCombo,
+  LevelCombo,
+  ActionCombo,
+  SegmentCombo,
+  NumberCombo,
+  PortraitCombo,
+  Radio1,
+  Radio2,
+  Radio3,
+  Radio4,
+  Check1,
+  Check2,
+  Check3,
+  Check4,
+  CoordGroup,
+  ZhkGroup,
+  ZhkLabel,
+  ReinforceGroup,
+  DialogueGroup,
 };
 
 // "编辑框1", "组合框_zhk", "分组框_对话段" ... (UTF-8).
@@ -37,17 +65,17 @@ enum class ParamList : std::uint8_t {
   PersonsNoColon,  // "001" + name
   Robots,
   RobotsNoColon,
-  Items,           // "00：" + name, index i = item i
-  Switches,        // 回合开关01-08, 关卡开关01-08, 全局开关01-32, with their codes
-  Levels,          // 01 ... one per experience row, index i = level byte i
-  EnemyActions,    // "000：" + name, one per enemy-action list
-  Members,         // 00-0F
-  JumpTargets,     // 000-499
-  Music,           // the music names, index k = code 0x80 + k
-  AddressesNew,    // 0X752F-0X7536
+  Items,              // "00：" + name, index i = item i
+  Switches,           // 回合开关01-08, 关卡开关01-08, 全局开关01-32, with their codes
+  Levels,             // 01 ... one per experience row, index i = level byte i
+  EnemyActions,       // "000：" + name, one per enemy-action list
+  Members,            // 00-0F
+  JumpTargets,        // 000-499
+  Music,              // the music names, index k = code 0x80 + k
+  AddressesNew,       // 0X752F-0X7536
   AddressesExisting,  // 0x752F-0x7536
-  Segments,        // 02 03 06 08 09 0A 0B, with their segment numbers
-  DialogueNumbers, // the texts of the chosen segment
+  Segments,           // 02 03 06 08 09 0A 0B, with their segment numbers
+  DialogueNumbers,    // the texts of the chosen segment
 };
 
 constexpr int kNoAdjuster = -1;
@@ -68,9 +96,7 @@ struct ParamShown {
   ParamEdit edit;
   bool sameRow = false;
 
-  ParamList ListFor(bool existing) const {
-    return existing && existingList != ParamList::None ? existingList : list;
-  }
+  ParamList ListFor(bool existing) const { return existing && existingList != ParamList::None ? existingList : list; }
 };
 
 enum class ParamSource : std::uint8_t {
@@ -102,9 +128,9 @@ int ParamOperandWidth(const ParamOperand& operand);
 struct ParamVariant {
   std::uint8_t opcode = 0;
   ParamControl radio = ParamControl::None;  // checked when the variant is shown
-  bool otherwise = false;  // written when no earlier variant applies, whatever radio is checked
-  bool endFlag = false;    // needs 选择框1 checked; shown with it checked
-  std::vector<std::uint8_t> alsoShows;  // opcodes shown as this variant and written as it
+  bool otherwise = false;                   // written when no earlier variant applies, whatever radio is checked
+  bool endFlag = false;                     // needs 选择框1 checked; shown with it checked
+  std::vector<std::uint8_t> alsoShows;      // opcodes shown as this variant and written as it
   std::vector<ParamOperand> operands;
 
   bool Shows(std::uint8_t op) const;

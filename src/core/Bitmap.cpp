@@ -8,8 +8,7 @@ namespace {
 constexpr std::uint32_t kColourMask = 0xFFFFFF;
 }
 
-Bitmap::Bitmap(int width, int height, int fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+Bitmap::Bitmap(int width, int height, int fill) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                  static_cast<std::uint32_t>(fill) & kColourMask);
@@ -21,10 +20,13 @@ int Bitmap::Pixel(int x, int y) const {
 }
 
 void Bitmap::SetPixel(int x, int y, int colour) {
-  if (Contains(x, y)) pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint32_t>(colour) & kColourMask;
+  if (Contains(x, y))
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint32_t>(colour) & kColourMask;
 }
 
-void Bitmap::Fill(int colour) { std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint32_t>(colour) & kColourMask); }
+void Bitmap::Fill(int colour) {
+  std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint32_t>(colour) & kColourMask);
+}
 
 void Bitmap::FillRect(int x, int y, int width, int height, int colour) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);

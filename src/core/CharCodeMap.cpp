@@ -26,18 +26,20 @@ struct FixedCode {
 // The codes that no font region carries, bound after the regions so they win.
 std::vector<FixedCode> MakeFixedCodes() {
   std::vector<FixedCode> codes;
-  for (int i = 0; i < 26; ++i) codes.push_back({{static_cast<std::uint8_t>(0x80 + i)}, {GbkText(1, static_cast<char>('A' + i))}});
-  codes.push_back({{0x2D}, {":", "\xA3\xBA"}});   // ：
-  codes.push_back({{0x2E}, {"\xA1\xA4"}});        // ·
-  codes.push_back({{0x2F}, {"!", "\xA3\xA1"}});   // ！
-  for (int i = 0; i < 10; ++i) codes.push_back({{static_cast<std::uint8_t>(0x30 + i)}, {GbkText(1, static_cast<char>('0' + i))}});
+  for (int i = 0; i < 26; ++i)
+    codes.push_back({{static_cast<std::uint8_t>(0x80 + i)}, {GbkText(1, static_cast<char>('A' + i))}});
+  codes.push_back({{0x2D}, {":", "\xA3\xBA"}});  // ：
+  codes.push_back({{0x2E}, {"\xA1\xA4"}});       // ·
+  codes.push_back({{0x2F}, {"!", "\xA3\xA1"}});  // ！
+  for (int i = 0; i < 10; ++i)
+    codes.push_back({{static_cast<std::uint8_t>(0x30 + i)}, {GbkText(1, static_cast<char>('0' + i))}});
   codes.push_back({{0x9A}, {"+"}});
-  codes.push_back({{0x9B}, {",", "\xA3\xAC"}});   // ，
-  codes.push_back({{0x9C}, {"\xA1\xA3"}});        // 。
-  codes.push_back({{0x9E}, {"?", "\xA3\xBF"}});   // ？
+  codes.push_back({{0x9B}, {",", "\xA3\xAC"}});  // ，
+  codes.push_back({{0x9C}, {"\xA1\xA3"}});       // 。
+  codes.push_back({{0x9E}, {"?", "\xA3\xBF"}});  // ？
   codes.push_back({{0x9F}, {"/"}});
   codes.push_back({{0xA0}, {"%"}});
-  codes.push_back({{0xA1}, {"\xA8\x45"}});        // ‥
+  codes.push_back({{0xA1}, {"\xA8\x45"}});  // ‥
   codes.push_back({{0xA2}, {"-"}});
   codes.push_back({{0xAF}, {"_"}});
   codes.push_back({{0xF1}, {"@"}});
@@ -83,8 +85,7 @@ void ReportFontMap(const std::string& path, const std::string& failure) {
 
 void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFile) {
   // A new image starts from nothing, so no binding of the last one survives.
-  for (HashTable* map : {&charToGlyph_, &glyphToChar_, &codeToChar_, &charToCode_, &codeToGlyphPos_})
-    map->Create(0, 0);
+  for (HashTable* map : {&charToGlyph_, &glyphToChar_, &codeToChar_, &charToCode_, &codeToGlyphPos_}) map->Create(0, 0);
 
   const std::filesystem::path fontMap = configDir / "FontMap.ini";
   const WholeFileRead file = ReadWholeFile(fontMap, kMaxFontMapFileSize);
@@ -114,7 +115,8 @@ int CharCodeMap::BindFontMap(std::string_view text) {
     // its character binds nothing.
     if (line.size() < 4) continue;
     const auto* character = reinterpret_cast<const std::uint8_t*>(line.data());
-    const ByteSet glyph = HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36))));
+    const ByteSet glyph =
+        HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36))));
     charToGlyph_.SetBytes(character, 2, glyph.data(), glyph.size());
     glyphToChar_.SetBytes(glyph.data(), glyph.size(), character, 2);
     ++bound;
@@ -129,7 +131,8 @@ void CharCodeMap::ReadRegion(MemoryFile& romFile, std::size_t offset, std::uint8
   const bool anyGlyph = glyphToChar_.Count() > 0;
   for (int row = 0; row < 48; ++row) {
     const std::size_t rowStart = offset + 0x100 * static_cast<std::size_t>(row);
-    std::uint8_t code[2] = {static_cast<std::uint8_t>(firstLead + row / 16), static_cast<std::uint8_t>(16 * (row % 16))};
+    std::uint8_t code[2] = {static_cast<std::uint8_t>(firstLead + row / 16),
+                            static_cast<std::uint8_t>(16 * (row % 16))};
     for (int c = 0; c < 16; ++c, ++code[1]) {
       // Codes ending in E and F have no glyph of their own: they show glyph 0.
       const std::size_t at = c < 14 ? rowStart + kGlyphSize * static_cast<std::size_t>(c) : rowStart;
@@ -241,7 +244,8 @@ bool CharCodeMap::Rebind(const GbkText& character, const ByteSet& code) {
   // The row's codes E and F show the glyph of code 0, which now is this one.
   if ((code[1] & 0x0F) == 0) {
     for (std::uint8_t low : {0x0E, 0x0F})
-      codeToChar_.Replace(HashValue::Bytes({code[0], static_cast<std::uint8_t>(code[1] | low)}), HashValue::Text(character));
+      codeToChar_.Replace(HashValue::Bytes({code[0], static_cast<std::uint8_t>(code[1] | low)}),
+                          HashValue::Text(character));
   }
   // Characters of the fixed table keep their fixed codes, as after a load.
   if (!IsFixedCharacter(character)) charToCode_.Set(HashValue::Text(character), HashValue::Bytes(code));

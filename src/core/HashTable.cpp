@@ -128,7 +128,8 @@ class HashTable::Arena {
       } else {
         if (left_ < n) {
           // Small tables stay small; large ones take few chunks.
-          const std::size_t chunk = std::min(kLargestChunk, std::max(n, kFirstChunk << std::min<std::size_t>(chunks_.size(), 8)));
+          const std::size_t chunk =
+              std::min(kLargestChunk, std::max(n, kFirstChunk << std::min<std::size_t>(chunks_.size(), 8)));
           chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunk));
           next_ = chunks_.back().get();
           left_ = chunk;

@@ -9,9 +9,7 @@ int BankPointer(std::uint8_t low, std::uint8_t high) {
   return value >= 0x8000 && value < 0xC000 ? value : 0;
 }
 
-int BankPointer(const ByteSet& two) {
-  return two.size() == 2 ? BankPointer(two[0], two[1]) : 0;
-}
+int BankPointer(const ByteSet& two) { return two.size() == 2 ? BankPointer(two[0], two[1]) : 0; }
 
 std::string ReadRomBytes(MemoryFile& file, int count, std::optional<std::size_t> offset,
                          std::optional<std::string> separator) {

@@ -25,6 +25,8 @@ inline int GridIndex20(int column, int row) { return column + 20 * row + 1; }
 int SplitTextChars(GbkText& text, Array1<GbkText>& chars);
 
 template <typename T>
-const T* ArrayDataAddress(const Array1<T>& a) { return a.vector().data(); }
+const T* ArrayDataAddress(const Array1<T>& a) {
+  return a.vector().data();
+}
 
 }  // namespace zarq

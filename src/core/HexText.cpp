@@ -41,9 +41,7 @@ std::string ToHexText(std::int32_t value, bool plain) {
   return plain ? text : EvenLengthHex(text);
 }
 
-std::string EvenLengthHex(const std::string& text) {
-  return text.size() % 2 ? "0" + text : text;
-}
+std::string EvenLengthHex(const std::string& text) { return text.size() % 2 ? "0" + text : text; }
 
 std::string PadHexText(std::string& text) {
   if (text.size() % 3 != 0) {
@@ -87,9 +85,12 @@ std::int64_t HexTextToInt(const std::string& text) {
   for (std::size_t i = 0; i < n; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     int digit = 0;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
     double place = 1;
     for (std::size_t k = i + 1; k < n; ++k) place *= 16;
     sum = static_cast<double>(static_cast<std::int64_t>(sum + digit * place));

@@ -13,8 +13,16 @@ class MemoryFile {
   explicit MemoryFile(ByteSet bytes) : data_(std::move(bytes)) {}
 
   bool IsOpen() const { return open_; }
-  void Open(ByteSet bytes) { data_ = std::move(bytes); pos_ = 0; open_ = true; }
-  void Close() { data_.clear(); pos_ = 0; open_ = false; }
+  void Open(ByteSet bytes) {
+    data_ = std::move(bytes);
+    pos_ = 0;
+    open_ = true;
+  }
+  void Close() {
+    data_.clear();
+    pos_ = 0;
+    open_ = false;
+  }
 
   std::size_t Size() const { return data_.size(); }
   std::size_t Position() const { return pos_; }
@@ -24,7 +32,10 @@ class MemoryFile {
   ByteSet Read(std::size_t count);
   // Writes inside the file only; returns false (writing nothing) past its end.
   bool Write(const ByteSet& bytes);
-  bool WriteAt(std::size_t offset, const ByteSet& bytes) { Seek(offset); return offset <= data_.size() && Write(bytes); }
+  bool WriteAt(std::size_t offset, const ByteSet& bytes) {
+    Seek(offset);
+    return offset <= data_.size() && Write(bytes);
+  }
 
   const ByteSet& Bytes() const { return data_; }
 

@@ -76,7 +76,7 @@ Bitmap TileBank::RenderOne(const ByteSet* bank, long long tile, int zoom, int co
 }
 
 Bitmap TileBank::RenderRunTile(int zoom, long long number, int colour1, int colour2, int colour3, int bank1,
-                              std::optional<int> bank2, std::optional<int> bank3, std::optional<int> bank4) const {
+                               std::optional<int> bank2, std::optional<int> bank3, std::optional<int> bank4) const {
   if (!ValidZoom(zoom)) return Bitmap();
   // The run of tiles: the banks given, in order; one that is not loaded adds
   // 64 black tiles so the numbering of the others stays.

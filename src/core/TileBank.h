@@ -35,8 +35,8 @@ class TileBank {
   // Colours are screen colours (0x00BBGGRR); pixel value 0 is black. A tile
   // outside the run, or of a bank that is not loaded, renders black; a zoom
   // outside 1-4 leaves `pictures` empty. At most 256 pictures are made.
-  void RenderTiles(int zoom, int across, int down, int firstTile, Array1<ByteSet>& pictures, int colour1,
-                   int colour2, int colour3, int bank1, std::optional<int> bank2 = std::nullopt,
+  void RenderTiles(int zoom, int across, int down, int firstTile, Array1<ByteSet>& pictures, int colour1, int colour2,
+                   int colour3, int bank1, std::optional<int> bank2 = std::nullopt,
                    std::optional<int> bank3 = std::nullopt, std::optional<int> bank4 = std::nullopt) const;
   void RenderTiles1x(int across, int down, int firstTile, Array1<ByteSet>& pictures, int colour1, int colour2,
                      int colour3, int bank1, std::optional<int> bank2 = std::nullopt,

@@ -64,7 +64,8 @@ TitleBitmap TitleBitmap::Deferred(const TileBank& tiles, int width, const ByteSe
     const std::size_t start = static_cast<std::size_t>(codes[i] % TileBank::kTilesPerBank) * TileBank::kTileSize;
     if (!data || start >= data->size()) continue;
     const std::size_t length = std::min<std::size_t>(TileBank::kTileSize, data->size() - start);
-    std::copy_n(data->begin() + static_cast<long>(start), length, drawing->tiles.begin() + static_cast<long>(TileBank::kTileSize * i));
+    std::copy_n(data->begin() + static_cast<long>(start), length,
+                drawing->tiles.begin() + static_cast<long>(TileBank::kTileSize * i));
     drawing->lengths[i] = static_cast<std::uint8_t>(length);
   }
   out.drawing_ = std::move(drawing);

@@ -18,8 +18,7 @@ class TitleBitmap {
   // The title of `width` tiles across and two rows: code t is tile t of the
   // run formed by block 6D and the three `banks`, in the colours 30, 10 and
   // 00. No picture for a width of 0 or a zoom outside 1-4.
-  static TitleBitmap Deferred(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks,
-                              int zoom);
+  static TitleBitmap Deferred(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks, int zoom);
 
   // The BMP, drawn on the first call; empty when there is no picture.
   const ByteSet& Bytes() const;

@@ -62,7 +62,8 @@ class Array1 {
 
  private:
   std::size_t check(int i) const {
-    if (i < 1 || i > size()) throw IndexError("array index " + std::to_string(i) + " outside 1.." + std::to_string(size()));
+    if (i < 1 || i > size())
+      throw IndexError("array index " + std::to_string(i) + " outside 1.." + std::to_string(size()));
     return static_cast<std::size_t>(i - 1);
   }
   std::vector<T> items_;

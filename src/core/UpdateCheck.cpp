@@ -18,9 +18,8 @@ std::optional<std::string> PublishedVersion(std::string_view page) {
 std::string SecureFormOf(const std::string& url) {
   constexpr std::string_view plain = "http://";
   if (url.size() < plain.size()) return url;
-  const bool isPlain = std::equal(plain.begin(), plain.end(), url.begin(), [](char a, char b) {
-    return a == std::tolower(static_cast<unsigned char>(b));
-  });
+  const bool isPlain = std::equal(plain.begin(), plain.end(), url.begin(),
+                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
   return isPlain ? "https://" + url.substr(plain.size()) : url;
 }
 

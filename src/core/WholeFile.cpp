@@ -34,8 +34,7 @@ std::optional<std::string> NoRegularFile(const struct stat& st) {
 // Why a file of this kind and size is not read; nothing when it may be.
 std::optional<std::string> Unreadable(const struct stat& st, std::size_t maxBytes) {
   if (std::optional<std::string> kind = NoRegularFile(st)) return kind;
-  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes)
-    return "文件大于 " + SizeText(maxBytes);
+  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return "文件大于 " + SizeText(maxBytes);
   return std::nullopt;
 }
 
@@ -118,18 +117,13 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& path,
 std::string FileErrorReason(int error) {
   switch (error) {
     case EACCES:
-    case EPERM:
-      return "没有访问权限";
-    case EROFS:
-      return "文件位于只读的磁盘上";
+    case EPERM: return "没有访问权限";
+    case EROFS: return "文件位于只读的磁盘上";
     case ENOENT:
-    case ENOTDIR:
-      return "文件不存在";
+    case ENOTDIR: return "文件不存在";
     case ENOSPC:
-    case EDQUOT:
-      return "磁盘空间不足";
-    default:
-      return std::strerror(error);
+    case EDQUOT: return "磁盘空间不足";
+    default: return std::strerror(error);
   }
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "core/ListText.h"
+#include "model/AppState.h"
 
 namespace zarq {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "model/DialogueSet.h"
 #include "model/PersonRecord.h"
 #include "model/RobotRecord.h"
 #include "model/WeaponRecord.h"
-#include "model/DialogueSet.h"
 
 namespace zarq {
 

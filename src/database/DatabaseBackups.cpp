@@ -1,7 +1,7 @@
 #include "database/DatabaseBackups.h"
 
-#include "model/AppState.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

@@ -18,8 +18,18 @@ std::uint8_t TextByte(const std::string& text);
 
 // The robot page's numeric boxes.
 enum class RobotNumber {
-  Mobility, Speed, Strength, Defence, Experience, Skill, Hp, Money,
-  SpeedGrowth, StrengthGrowth, DefenceGrowth, HpGrowth,
+  Mobility,
+  Speed,
+  Strength,
+  Defence,
+  Experience,
+  Skill,
+  Hp,
+  Money,
+  SpeedGrowth,
+  StrengthGrowth,
+  DefenceGrowth,
+  HpGrowth,
 };
 
 // Stores the typed text into the robot's field. When the text lies outside

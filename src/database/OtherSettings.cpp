@@ -1,8 +1,8 @@
 #include "database/OtherSettings.h"
 
 #include "core/Bytes.h"
-#include "model/AppState.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "rom/BankReads.h"
 #include "rom/StageUnits.h"
 

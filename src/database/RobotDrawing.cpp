@@ -66,8 +66,7 @@ RobotDrawing ComposeRobotPicture(const TileBank& tiles, const RobotRecord& robot
   return drawing;
 }
 
-ByteSet RobotIconPicture(const TileBank& tiles, const Array1<StageRecord>& stages, const RobotRecord& robot,
-                         int kind) {
+ByteSet RobotIconPicture(const TileBank& tiles, const Array1<StageRecord>& stages, const RobotRecord& robot, int kind) {
   if (!stages.has(robot.IconStage)) return {};
   const ByteSet& banks = stages[robot.IconStage].Icons.IconBanks;
   if (banks.size() < 3) return {};
@@ -75,8 +74,7 @@ ByteSet RobotIconPicture(const TileBank& tiles, const Array1<StageRecord>& stage
   static constexpr const char* kOwn[3] = {"30", "21", "02"};
   static constexpr const char* kEnemy[3] = {"37", "27", "16"};
   const char* const* c = IsOwnSide(kind) ? kOwn : kEnemy;
-  return tiles.RenderBlock(block.bank, block.tile, 3, NesColourToRgb(c[0]), NesColourToRgb(c[1]),
-                           NesColourToRgb(c[2]));
+  return tiles.RenderBlock(block.bank, block.tile, 3, NesColourToRgb(c[0]), NesColourToRgb(c[1]), NesColourToRgb(c[2]));
 }
 
 }  // namespace zarq

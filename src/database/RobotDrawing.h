@@ -20,8 +20,8 @@ struct PlacedTile {
 };
 
 struct RobotDrawing {
-  bool secondBank = false;          // large kinds take tiles 64-127 from PictureAddress2
-  std::vector<PlacedTile> cells;    // 256, the grid's upper-left 16 x 16 cells row by row
+  bool secondBank = false;            // large kinds take tiles 64-127 from PictureAddress2
+  std::vector<PlacedTile> cells;      // 256, the grid's upper-left 16 x 16 cells row by row
   std::vector<PlacedTile> fragments;  // one per whole 4-byte entry, in entry order
 };
 
@@ -42,7 +42,6 @@ Bitmap MirrorTile(const Bitmap& picture, int flip);
 // The robot's map icon block at three times its size (48 x 48 BMP), in the
 // colours of the side of `kind`, from the icon banks of stage IconStage.
 // Empty when that stage does not exist or lacks its three banks.
-ByteSet RobotIconPicture(const TileBank& tiles, const Array1<StageRecord>& stages, const RobotRecord& robot,
-                         int kind);
+ByteSet RobotIconPicture(const TileBank& tiles, const Array1<StageRecord>& stages, const RobotRecord& robot, int kind);
 
 }  // namespace zarq

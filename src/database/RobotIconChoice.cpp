@@ -1,8 +1,8 @@
 #include "database/RobotIconChoice.h"
 
 #include "core/GbkCodec.h"
-#include "core/NesColours.h"
 #include "core/ListText.h"
+#include "core/NesColours.h"
 
 namespace zarq {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "rom/EventBlock.h"
 #include "rom/EventOpcodes.h"
 #include "rom/NameLists.h"
@@ -18,8 +18,26 @@ namespace zarq {
 namespace {
 
 enum class Render {
-  Literal, Dec, Hex, Person, Robot, Item, Level, Word, Target, Switch, Music, Address, Story, Hp, Side, Shot, ShotEnd,
-  Priority, ExceptOpen, ExceptClose,
+  Literal,
+  Dec,
+  Hex,
+  Person,
+  Robot,
+  Item,
+  Level,
+  Word,
+  Target,
+  Switch,
+  Music,
+  Address,
+  Story,
+  Hp,
+  Side,
+  Shot,
+  ShotEnd,
+  Priority,
+  ExceptOpen,
+  ExceptClose,
 };
 
 struct RenderName {
@@ -28,12 +46,24 @@ struct RenderName {
 };
 
 constexpr RenderName kRenderNames[] = {
-    {"dec", Render::Dec},         {"hex", Render::Hex},         {"person", Render::Person},
-    {"robot", Render::Robot},     {"item", Render::Item},       {"level", Render::Level},
-    {"word", Render::Word},       {"target", Render::Target},   {"switch", Render::Switch},
-    {"music", Render::Music},     {"address", Render::Address}, {"story", Render::Story},
-    {"hp", Render::Hp},           {"side", Render::Side},       {"shot", Render::Shot},
-    {"shotEnd", Render::ShotEnd}, {"priority", Render::Priority}, {"exceptOpen", Render::ExceptOpen},
+    {"dec", Render::Dec},
+    {"hex", Render::Hex},
+    {"person", Render::Person},
+    {"robot", Render::Robot},
+    {"item", Render::Item},
+    {"level", Render::Level},
+    {"word", Render::Word},
+    {"target", Render::Target},
+    {"switch", Render::Switch},
+    {"music", Render::Music},
+    {"address", Render::Address},
+    {"story", Render::Story},
+    {"hp", Render::Hp},
+    {"side", Render::Side},
+    {"shot", Render::Shot},
+    {"shotEnd", Render::ShotEnd},
+    {"priority", Render::Priority},
+    {"exceptOpen", Render::ExceptOpen},
     {"exceptClose", Render::ExceptClose},
 };
 
@@ -87,10 +117,14 @@ struct Texts {
   GbkText enemy = Gbk("敌方");
   std::array<GbkText, 4> shot = {Gbk("攻击了 "), Gbk("击落了 "), Gbk("被 "), Gbk("攻击 ")};
   std::array<GbkText, 4> shotEnd = {Gbk(" (主动)？"), Gbk(" (主动)？"), Gbk(" 击落了(被动)？"), Gbk(" (未知数据)？")};
-  std::array<GbkText, 8> priority = {Gbk("无，无，无"),           Gbk("防御低，无，无"),
-                                     Gbk("无，自己所受伤害低，无"), Gbk("无，无，移动选人"),
-                                     Gbk("防御低，自己所受伤害低，无"), Gbk("防御低，无，移动选人"),
-                                     Gbk("无，自己所受伤害低，移动选人"), Gbk("防御低，自己所受伤害低，移动选人")};
+  std::array<GbkText, 8> priority = {Gbk("无，无，无"),
+                                     Gbk("防御低，无，无"),
+                                     Gbk("无，自己所受伤害低，无"),
+                                     Gbk("无，无，移动选人"),
+                                     Gbk("防御低，自己所受伤害低，无"),
+                                     Gbk("防御低，无，移动选人"),
+                                     Gbk("无，自己所受伤害低，移动选人"),
+                                     Gbk("防御低，自己所受伤害低，移动选人")};
   GbkText exceptOpen = Gbk("（除");
   GbkText exceptClose = Gbk(" 外）");
   std::array<Pattern, 256> patterns;
@@ -107,7 +141,7 @@ const Texts& DisplayTexts() {
 }
 
 constexpr std::uint8_t kStorySegmentCodes[DialogueSet::kStorySegments] = {0x02, 0x03, 0x06, 0x08, 0x09,
-                                                                         0x0A, 0x0B, 0x0C, 0x0D};
+                                                                          0x0A, 0x0B, 0x0C, 0x0D};
 
 class LineWriter {
  public:
@@ -176,16 +210,20 @@ class LineWriter {
       case Render::Person: Name(b, state_.Persons); break;
       case Render::Robot: Name(b, state_.Robots); break;
       case Render::Item:
-        if (b < state_.Items.size()) out_ += state_.Items[b + 1].Name;
-        else Hex(b);
+        if (b < state_.Items.size())
+          out_ += state_.Items[b + 1].Name;
+        else
+          Hex(b);
         break;
       case Render::Level: Dec(b + 1); break;
       case Render::Word: Dec(b | B(piece.operand + 1) << 8); break;
       case Render::Target: Target(); break;
       case Render::Switch: Switch(b); break;
       case Render::Music:
-        if (const auto name = MusicNameForCode(state_.MusicNames, b)) out_ += *name;
-        else Hex(b);
+        if (const auto name = MusicNameForCode(state_.MusicNames, b))
+          out_ += *name;
+        else
+          Hex(b);
         break;
       case Render::Address: {
         char text[8];
@@ -204,9 +242,12 @@ class LineWriter {
         }
         break;
       case Render::Side:
-        if (b == 0xFD) out_ += t_.own;
-        else if (b == 0xFE) out_ += t_.enemy;
-        else Name(b, state_.Persons);
+        if (b == 0xFD)
+          out_ += t_.own;
+        else if (b == 0xFE)
+          out_ += t_.enemy;
+        else
+          Name(b, state_.Persons);
         break;
       case Render::Shot: out_ += t_.shot[ShotForm(b)]; break;
       case Render::ShotEnd: out_ += t_.shotEnd[ShotForm(b)]; break;

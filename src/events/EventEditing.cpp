@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "rom/EventBlock.h"
 
 namespace zarq {

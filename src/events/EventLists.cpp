@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "model/AppState.h"
 #include "core/HexText.h"
 #include "events/EventDisplay.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

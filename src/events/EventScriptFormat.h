@@ -3,8 +3,8 @@
 // category's pointer table, and one list turned into the bytes of its block,
 // with jump operands as CPU addresses.
 #include "core/Types.h"
-#include "packing/BankPacker.h"
 #include "model/EventScriptSet.h"
+#include "packing/BankPacker.h"
 
 namespace zarq {
 

@@ -1,24 +1,25 @@
 #include "events/EventScriptPacker.h"
 
-#include "model/AppState.h"
 #include "events/EventScriptFormat.h"
+#include "model/AppState.h"
 #include "packing/BankPacker.h"
 #include "rom/Events.h"
 
 namespace zarq {
 namespace {
 
-constexpr const char* kCategoryBlocks[kEventCategories] = {"界面事件", "回合事件", "即时事件", "我方行动事件",
-                                                          "敌方行动事件", "劝降事件", "地图事件"};
+constexpr const char* kCategoryBlocks[kEventCategories] = {"界面事件",     "回合事件", "即时事件", "我方行动事件",
+                                                           "敌方行动事件", "劝降事件", "地图事件"};
 
 Overflow CategoryOverflow(int category) { return Overflow::Numbered(kCategoryBlocks[category - 1], "条后面数据"); }
 
 void PackCategory(BankPacker& bank, int category, const Array1<EventLines>& lists) {
-  const TableSpec spec{.at = category == kInterfaceEventsCategory ? TableAt::Fixed(kFirstEventTable) : TableAt::Chained(),
-                       .share = false,
-                       .maxRecords = 0,
-                       .patches = EventTablePatches(category),
-                       .overflow = CategoryOverflow(category)};
+  const TableSpec spec{
+      .at = category == kInterfaceEventsCategory ? TableAt::Fixed(kFirstEventTable) : TableAt::Chained(),
+      .share = false,
+      .maxRecords = 0,
+      .patches = EventTablePatches(category),
+      .overflow = CategoryOverflow(category)};
   PointerTable table = bank.BeginTable(spec, lists.size());
   // A block's jumps are addresses inside it, so it is encoded where it will stand.
   for (const EventLines& lines : lists) table.Add(EventBlockBytes(lines, bank.Cursor()));

@@ -13,7 +13,8 @@ namespace zarq {
 
 std::vector<FragmentEntry> FragmentEntries(const ByteSet& code) {
   std::vector<FragmentEntry> entries;
-  for (std::size_t i = 0; i + 4 <= code.size(); i += 4) entries.push_back({code[i], code[i + 1], code[i + 2], code[i + 3]});
+  for (std::size_t i = 0; i + 4 <= code.size(); i += 4)
+    entries.push_back({code[i], code[i + 1], code[i + 2], code[i + 3]});
   return entries;
 }
 
@@ -79,7 +80,9 @@ ByteSet RemoveFragmentTile(const ByteSet& code, int row) {
   return FragmentCodeOf(entries);
 }
 
-std::string SpriteCodeText(const ByteSet& code, int kind) { return BytesToHexText(BuildRobotSpriteData(code, kind), " "); }
+std::string SpriteCodeText(const ByteSet& code, int kind) {
+  return BytesToHexText(BuildRobotSpriteData(code, kind), " ");
+}
 
 ByteSet FragmentFromCodeText(const std::string& text, int kind) {
   const ByteSet bytes = HexTextToBytes(text);

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
@@ -13,6 +12,7 @@
 #include "graphics/BankItems.h"
 #include "graphics/FragmentAssembly.h"
 #include "graphics/PictureImport.h"
+#include "model/AppState.h"
 #include "packing/PuzzleEncoder.h"
 #include "platform/Platform.h"
 #include "rom/Persons.h"
@@ -37,8 +37,9 @@ std::string PathText(const GbkText& name) {
     const std::size_t length = lead >= 0x81 && lead <= 0xFE && i + 1 < name.size() ? 2 : 1;
     const std::optional<std::string> character = GbkToUtf8(std::string_view(name).substr(i, length));
     i += length;
-    if (!character || character->empty() || (character->size() == 1 && static_cast<unsigned char>((*character)[0]) < 0x20) ||
-        *character == "/" || *character == "\\" || *character == "\x7F") {
+    if (!character || character->empty() ||
+        (character->size() == 1 && static_cast<unsigned char>((*character)[0]) < 0x20) || *character == "/" ||
+        *character == "\\" || *character == "\x7F") {
       out += '_';
       continue;
     }
@@ -62,8 +63,9 @@ Bitmap Mirrored(const Bitmap& tile, int flip) {
 Bitmap PortraitPart(const TileBank& tiles, PortraitTiles from) {
   Bitmap picture(kPortraitPixels, kPortraitPixels);
   for (int k = 0; k < 16; ++k)
-    picture.Draw(tiles.RenderRunTile(1, from.firstTile + k, kImport[0], kImport[1], kImport[2], from.bank, from.bank + 1),
-                 8 * (k % 4), 8 * (k / 4));
+    picture.Draw(
+        tiles.RenderRunTile(1, from.firstTile + k, kImport[0], kImport[1], kImport[2], from.bank, from.bank + 1),
+        8 * (k % 4), 8 * (k / 4));
   return picture;
 }
 

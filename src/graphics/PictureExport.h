@@ -35,9 +35,9 @@ std::string PartFileName(const GbkText& name, const char* part);
 // The five pictures of a robot, as BMP files; no icon pictures when the
 // robot's icon has no place in its stage's icon banks.
 struct RobotExportPictures {
-  ByteSet effect;    // picture grid in Colour1-3, fragment over it in Colour4-6
-  ByteSet picture;   // picture grid in the import colours
-  ByteSet fragment;  // fragment alone in the import colours
+  ByteSet effect;                     // picture grid in Colour1-3, fragment over it in Colour4-6
+  ByteSet picture;                    // picture grid in the import colours
+  ByteSet fragment;                   // fragment alone in the import colours
   std::optional<ByteSet> sideIcon;    // map icon in its side's colours
   std::optional<ByteSet> importIcon;  // map icon in the import colours
 };

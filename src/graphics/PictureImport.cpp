@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "core/Utf8Path.h"
 #include "core/WholeFile.h"
+#include "model/AppState.h"
 #include "packing/PuzzleEncoder.h"
 #include "rom/PuzzleCode.h"
 
@@ -133,9 +133,9 @@ FragmentImport PlanFragmentImport(const Bitmap& picture, int kind, int offset, b
       }
     }
     AppendTile(plan.tiles, blocks, at);
-    plan.entries.insert(plan.entries.end(), {static_cast<std::uint8_t>(left + 8 * (k % w)),
-                                             static_cast<std::uint8_t>(top + 8 * (k / w)),
-                                             static_cast<std::uint8_t>(number), 0});
+    plan.entries.insert(plan.entries.end(),
+                        {static_cast<std::uint8_t>(left + 8 * (k % w)), static_cast<std::uint8_t>(top + 8 * (k / w)),
+                         static_cast<std::uint8_t>(number), 0});
   }
   return plan;
 }
@@ -145,8 +145,8 @@ bool AsksForBlankSecondBankStart(const RobotUploadControls& controls) {
   return controls.compressed && (controls.kind == 2 || controls.kind == 3);
 }
 
-bool ImportRobotPictureFile(AppState& state, int robot, const RobotUploadControls& controls,
-                            bool blankSecondBankStart, const std::string& path) {
+bool ImportRobotPictureFile(AppState& state, int robot, const RobotUploadControls& controls, bool blankSecondBankStart,
+                            const std::string& path) {
   if (!state.Robots.has(robot)) return false;
   const std::optional<Bitmap> picture = ReadUpload(path);
   if (!picture) return false;
@@ -221,7 +221,8 @@ bool ImportPortraitFile(AppState& state, int bank, int addressIndex, const std::
     Show(Hint("上传的图片不是标准头像图片"));
     return false;
   }
-  if (addressIndex < 0 || addressIndex > 3 || !state.TileStore.WriteTiles(PictureToTiles(*picture), 16 * addressIndex, bank)) {
+  if (addressIndex < 0 || addressIndex > 3 ||
+      !state.TileStore.WriteTiles(PictureToTiles(*picture), 16 * addressIndex, bank)) {
     Show(NotWritten());
     return false;
   }

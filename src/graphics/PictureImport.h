@@ -58,17 +58,17 @@ FragmentImport PlanFragmentImport(const Bitmap& picture, int kind, int offset, b
 
 // The 数据库 controls the robot picture upload reads.
 struct RobotUploadControls {
-  int kind = -1;  // 组合框_机体图片类型, -1 without a selection
-  int bank1 = 0;  // 组合框_图片地址1
-  int bank2 = 0;  // 组合框_图片地址2
+  int kind = -1;             // 组合框_机体图片类型, -1 without a selection
+  int bank1 = 0;             // 组合框_图片地址1
+  int bank2 = 0;             // 组合框_图片地址2
   std::string offsetText{};  // 编辑框_偏移, hex
-  bool compressed = false;  // 选择框_压缩j
+  bool compressed = false;   // 选择框_压缩j
 };
 struct FragmentUploadControls {
-  int kind = -1;          // 组合框_机体图片类型
-  int fragmentBank = 0;   // 组合框_碎片地址: banks f and f + 1
+  int kind = -1;             // 组合框_机体图片类型
+  int fragmentBank = 0;      // 组合框_碎片地址: banks f and f + 1
   std::string offsetText{};  // 编辑框_偏移1, hex
-  bool compressed = false;  // 选择框_压缩s
+  bool compressed = false;   // 选择框_压缩s
 };
 
 // Whether the robot upload asks to keep the second bank's first tile blank.
@@ -77,8 +77,8 @@ bool AsksForBlankSecondBankStart(const RobotUploadControls& controls);
 // Each reads the file at `path`, checks it, shows the refusal or writes the
 // tiles into TileStore and the layout into robot `robot` (1-based). True
 // when something was written.
-bool ImportRobotPictureFile(AppState& state, int robot, const RobotUploadControls& controls,
-                            bool blankSecondBankStart, const std::string& path);
+bool ImportRobotPictureFile(AppState& state, int robot, const RobotUploadControls& controls, bool blankSecondBankStart,
+                            const std::string& path);
 bool ImportFragmentFile(AppState& state, int robot, const FragmentUploadControls& controls, const std::string& path);
 
 // Where a robot's 16 x 16 map icon lies: tiles t, t + 1 (top row), t + 2,

@@ -10,7 +10,7 @@ namespace zarq {
 
 constexpr std::uint8_t kAnyPerson = 0xFF;
 constexpr std::uint8_t kFirstShopCode = 0xF0;
-constexpr int kShopChoices = 15;      // shop codes F0-FE
+constexpr int kShopChoices = 15;        // shop codes F0-FE
 constexpr int kMapEventNumbers = 0xF0;  // map events 00-EF; higher codes are shops
 
 bool IsMapEventMarker(const MapEvent& entry);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Types.h"
-#include "model/StageView.h"
 #include "model/StageRecord.h"
+#include "model/StageView.h"
 
 namespace zarq {
 

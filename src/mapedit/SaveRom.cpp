@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/AppState.h"
 #include "core/Utf8Path.h"
 #include "core/WholeFile.h"
+#include "model/AppState.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
 #include "platform/Platform.h"

@@ -14,13 +14,13 @@ namespace zarq {
 struct AppState;
 
 // File offsets of the saved image.
-constexpr std::size_t kSavedBanksOffset = 0x4010;     // PRG bank 1
+constexpr std::size_t kSavedBanksOffset = 0x4010;  // PRG bank 1
 constexpr std::size_t kSavedGraphicsOffset = 0x40010;
 constexpr std::size_t kSavedGraphicsSize = 0x40000;
 constexpr std::size_t kFontRegion1Offset = CharCodeMap::kRegion1Offset;  // PRG bank 10, $9000-$BFFF
 constexpr std::size_t kFontRegion2Offset = CharCodeMap::kRegion2Offset;  // PRG bank 11, $9000-$BFFF
 constexpr std::size_t kFontRegionSize = CharCodeMap::kRegionSize;
-constexpr std::size_t kFixedPatchOffset = 0x38FC4;    // PRG bank 14, $8FB4
+constexpr std::size_t kFixedPatchOffset = 0x38FC4;  // PRG bank 14, $8FB4
 constexpr std::uint8_t kFixedPatchByte = 0x00;
 
 inline constexpr const char* kSaveErrorTitle = "错误";

@@ -138,7 +138,11 @@ UnitConfig BuildUnitConfig(const ByteSet& cell, const UnitConfigChoice& choice, 
   const std::uint8_t x = cell.size() > 0 ? cell[0] : pick(-1, 0, 0, 0);  // no cell: the stored one
   const std::uint8_t y = cell.size() > 1 ? cell[1] : pick(-1, 0, 1, 0);
   if (choice.side == kOwnSide) return {x, y, pick(choice.member, 0, 2, 0), 0x00};
-  return {x, y, pick(choice.pilot, 1, 2, 1), pick(choice.robot, 1, 3, 1), pick(choice.level, 0, 4, 0),
+  return {x,
+          y,
+          pick(choice.pilot, 1, 2, 1),
+          pick(choice.robot, 1, 3, 1),
+          pick(choice.level, 0, 4, 0),
           pick(choice.action, 0, 5, 0)};
 }
 
@@ -159,7 +163,8 @@ bool ApplyUnitConfiguration(AppState& state, StageRecord& stage, const UnitConfi
   // A record keeps the layout of the list it stands in, so a changed type
   // moves the entry to the end of the other side's list.
   if (!CheckSideRoom(stage.Units, choice.side)) return false;
-  const UnitConfig moved = BuildUnitConfig(state.MapUnitCell, choice, SameLayout(side, choice.side) ? *unit : UnitConfig{});
+  const UnitConfig moved =
+      BuildUnitConfig(state.MapUnitCell, choice, SameLayout(side, choice.side) ? *unit : UnitConfig{});
   UnitList(stage.Units, side)->remove(state.MapUnitSelection[1]);
   Array1<UnitConfig>& target = *UnitList(stage.Units, choice.side);
   target.append(moved);

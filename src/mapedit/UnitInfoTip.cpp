@@ -10,9 +10,7 @@ namespace {
 std::string N(long long value) { return std::to_string(value); }
 
 // A name for a record number the table does not hold, such as "（人物007不存在）".
-GbkText Missing(const char* kind, int number) {
-  return Gbk("（") + Gbk(kind) + ThreeDigits(number) + Gbk("不存在）");
-}
+GbkText Missing(const char* kind, int number) { return Gbk("（") + Gbk(kind) + ThreeDigits(number) + Gbk("不存在）"); }
 
 GbkText WeaponPiece(const AppState& state, int k, int number, long long strength) {
   GbkText name = Gbk("没有武器");
@@ -78,11 +76,11 @@ GbkText UnitInfoText(const AppState& state, const StageRecord& stage, int side, 
   text += Gbk("\r\nHP:") + N(p.HpBonus) + Gbk("  强度:") + N(p.StrengthBonus) + Gbk("  防御:") + N(p.DefenceBonus) +
           Gbk("  速度:") + N(p.SpeedBonus) + Gbk("  机动:") + N(p.MobilityBonus);
   text += Gbk("\r\n\r\n机体：") + robotName;
-  text += Gbk("\r\nHP:") + N(r.Hp) + Gbk("  强度:") + N(r.Strength) + Gbk("  防御:") + N(r.Defence) +
-          Gbk("  速度:") + N(r.Speed) + Gbk("  机动:") + N(r.Mobility);
+  text += Gbk("\r\nHP:") + N(r.Hp) + Gbk("  强度:") + N(r.Strength) + Gbk("  防御:") + N(r.Defence) + Gbk("  速度:") +
+          N(r.Speed) + Gbk("  机动:") + N(r.Mobility);
   text += Gbk("\r\n\r\n等级：") + N(level + 1);
-  text += Gbk("最终属性：HP:") + N(hp) + Gbk("  强度:") + N(strength) + Gbk("  防御:") + N(defence) +
-          Gbk("  速度:") + N(speed) + Gbk("  机动:") + N(mobility);
+  text += Gbk("最终属性：HP:") + N(hp) + Gbk("  强度:") + N(strength) + Gbk("  防御:") + N(defence) + Gbk("  速度:") +
+          N(speed) + Gbk("  机动:") + N(mobility);
   text += WeaponPiece(state, 1, machine.Weapons.Weapon1, strength);
   text += WeaponPiece(state, 2, machine.Weapons.Weapon2, strength);
   text += Gbk("\r\n\r\n行动：") + (actions.has(action + 1) ? actions[action + 1] : GbkText{});

@@ -9,7 +9,8 @@
 namespace zarq {
 
 // The text an own unit shows (UTF-8); its pilot and robot come from the roster.
-inline constexpr const char* kOwnUnitTipText = "机师：不明（可右键更改配置查看）\r\n\r\n机体：不明（可右键更改配置查看）";
+inline constexpr const char* kOwnUnitTipText =
+    "机师：不明（可右键更改配置查看）\r\n\r\n机体：不明（可右键更改配置查看）";
 
 // Sum of hex digits 1 to `level` of growth table `growth` (growth number n is
 // element n + 1 of `Growth`); digits past the table, and a table that does

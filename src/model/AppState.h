@@ -11,6 +11,7 @@
 #include "core/TextSource.h"
 #include "core/TileBank.h"
 #include "core/Types.h"
+#include "model/DialogueSet.h"
 #include "model/EventScriptSet.h"
 #include "model/ItemRecord.h"
 #include "model/PersonRecord.h"
@@ -18,15 +19,14 @@
 #include "model/StageRecord.h"
 #include "model/TileAttributeTable.h"
 #include "model/WeaponRecord.h"
-#include "model/DialogueSet.h"
 
 namespace zarq {
 
 struct AppState {
   // Tables of the image.
-  ByteSet RomHead;            // iNES header and PRG bank 0
-  Array1<RomBank> RomBanks;   // PRG banks 1-15 at their CPU addresses
-  MemoryFile RomFile;         // the opened file as loaded
+  ByteSet RomHead;                  // iNES header and PRG bank 0
+  Array1<RomBank> RomBanks;         // PRG banks 1-15 at their CPU addresses
+  MemoryFile RomFile;               // the opened file as loaded
   std::filesystem::path RomPath;    // the opened file
   std::filesystem::path ConfigDir;  // the folder of its name lists and FontMap.ini
   Array1<StageRecord> Stages;
@@ -109,7 +109,7 @@ struct AppState {
   std::uint8_t SelectedMapTile = 0;
   ByteSet MapUnitSelection;
   ByteSet MapUnitCell;
-  ByteSet PickedCoordinate;   // empty, or {column, row} picked on the map
+  ByteSet PickedCoordinate;  // empty, or {column, row} picked on the map
   int MapLeftButtonDown = 0;
   int MapRightButtonDown = 0;
   int MapUnitRedrawPending = 0;

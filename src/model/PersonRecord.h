@@ -27,7 +27,7 @@ struct PersonPortrait {
   std::uint8_t Colour1 = 0;  // NES colour codes of the front picture
   std::uint8_t Colour2 = 0;
   std::uint8_t Colour3 = 0;
-  std::uint8_t BackBank = 0;  // 1 KB graphics bank
+  std::uint8_t BackBank = 0;        // 1 KB graphics bank
   std::uint8_t BackAddress = 0xC0;  // first tile, $C0-$FF
   std::uint8_t FrontBank = 0;
   std::uint8_t FrontAddress = 0x80;  // first tile, $80-$FF

@@ -42,9 +42,9 @@ struct StageUnits {
 
 // The stage title picture.
 struct StageTitlePicture {
-  ByteSet Position;  // X and Y in 8-pixel steps, then the width in tiles
-  ByteSet Code;      // one tile code per tile, in placing order
-  ByteSet Banks;     // graphics blocks of codes 64-127, 128-191, 192-255
+  ByteSet Position;    // X and Y in 8-pixel steps, then the width in tiles
+  ByteSet Code;        // one tile code per tile, in placing order
+  ByteSet Banks;       // graphics blocks of codes 64-127, 128-191, 192-255
   TitleBitmap Bitmap;  // BMP of the title at zoom 2 (Bytes()); empty when it has no width
 
   friend bool operator==(const StageTitlePicture&, const StageTitlePicture&) = default;
@@ -53,7 +53,6 @@ struct StageTitlePicture {
 // A shop or map event on the map: X, Y, person (FF for anyone), code
 // (F0 + n for shop n, lower values name a map event).
 using MapEvent = ByteSet;
-
 
 // One entry of the stage table as decoded from the image.
 struct StageRecord {

@@ -28,9 +28,7 @@ Overflow Overflow::Fixed(std::string_view text) {
   return o;
 }
 
-std::string Overflow::Message(int record) const {
-  return numbered_ ? head_ + std::to_string(record) + unit_ : head_;
-}
+std::string Overflow::Message(int record) const { return numbered_ ? head_ + std::to_string(record) + unit_ : head_; }
 
 int RunPacker(const std::function<void()>& body) {
   try {
@@ -43,8 +41,7 @@ int RunPacker(const std::function<void()>& body) {
 }
 
 std::size_t EntryPool::BytesHash::operator()(const ByteSet& bytes) const {
-  return std::hash<std::string_view>()(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<int> EntryPool::Find(const ByteSet& entry) const {
@@ -76,7 +73,8 @@ void BankPacker::PutWord(int address, int value, const Overflow& why, int record
 }
 
 void BankPacker::PutFixed(int address, const ByteSet& bytes) {
-  if (!copy_.Write(address, bytes)) throw std::logic_error("fixed write outside the bank at " + std::to_string(address));
+  if (!copy_.Write(address, bytes))
+    throw std::logic_error("fixed write outside the bank at " + std::to_string(address));
 }
 
 void BankPacker::PutWordFixed(int address, int value) { PutFixed(address, WordBytes(value)); }

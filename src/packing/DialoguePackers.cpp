@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kUnit[] = "条后面数据";
 constexpr int kFirstTable = 0x8010;
-constexpr int kFontStart = 0x8F00;  // banks 10 and 11: the file's font regions replace what follows
+constexpr int kFontStart = 0x8F00;         // banks 10 and 11: the file's font regions replace what follows
 constexpr std::size_t kMaxVariants = 255;  // the count is one byte
 
 using Encoder = ByteSet (*)(const CharCodeMap&, const GbkText&);

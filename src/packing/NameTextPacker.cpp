@@ -124,10 +124,9 @@ int SaveNameAndTextTables(AppState& s) {
     for (int i = 1; i <= s.Weapons.size(); ++i) weaponTable.Add(name(s.Weapons[i]));
     weaponTable.End();
 
-    bank.Table({.at = TableAt::Chained(0x800C), .limit = kNameTablesLimit, .overflow = kSystemTexts},
-               s.SystemTexts.size(), [&](int i) {
-                 return encode(s.SystemTexts[i], UntouchedBytes(s.SystemTextSources, i, s.SystemTexts[i]));
-               });
+    bank.Table(
+        {.at = TableAt::Chained(0x800C), .limit = kNameTablesLimit, .overflow = kSystemTexts}, s.SystemTexts.size(),
+        [&](int i) { return encode(s.SystemTexts[i], UntouchedBytes(s.SystemTextSources, i, s.SystemTexts[i])); });
 
     bank.Table({.at = TableAt::Chained(),
                 .slot0 = Slot0::Zero,
@@ -163,8 +162,7 @@ int SaveNameAndTextTables(AppState& s) {
     bool inArea2 = false;
     for (int stage = 1; stage <= kVictoryTexts; ++stage) {
       const GbkText text = s.VictoryTexts.has(stage) ? s.VictoryTexts[stage] : GbkText();
-      const ByteSet entry =
-          VictoryTextEntry(s.FontTable, text, UntouchedBytes(s.VictoryTextSources, stage, text));
+      const ByteSet entry = VictoryTextEntry(s.FontTable, text, UntouchedBytes(s.VictoryTextSources, stage, text));
       int pointer = 0;
       if (const auto shared = victory.Find(entry)) {
         pointer = *shared;

@@ -149,10 +149,10 @@ class RunRules {
       return;
     }
     // 5, 6. The first row continues below: it becomes a block of its width.
-    const bool ascendingBlock = W(s + 20 * R) == W(p) + 1 && L > 4 && R == 1 &&
-                                W(s + 20 * R + L) != W(s) + L * R + L && C != D;
-    const bool equalBlock = W(s + 20 * R) == W(p) && L > 4 && R == 1 && W(s + 20 * R + L) != W(s) && C != D &&
-                            W(p - 1) == W(p);
+    const bool ascendingBlock =
+        W(s + 20 * R) == W(p) + 1 && L > 4 && R == 1 && W(s + 20 * R + L) != W(s) + L * R + L && C != D;
+    const bool equalBlock =
+        W(s + 20 * R) == W(p) && L > 4 && R == 1 && W(s + 20 * R + L) != W(s) && C != D && W(p - 1) == W(p);
     if (ascendingBlock || equalBlock) {
       D = L;
       if (C > D) {
@@ -187,8 +187,10 @@ class RunRules {
         p = s, C = 1;  // the last row, past the width, is encoded again
       } else {
         Mark(s, C);
-        if (C == D) p = s + 20, C = 1;
-        else ++p, grow(C);
+        if (C == D)
+          p = s + 20, C = 1;
+        else
+          ++p, grow(C);
       }
       s = p, L = 1, R = 1;
       return;
@@ -203,8 +205,10 @@ class RunRules {
       } else {
         AppendRun(L);
         Mark(s, L);
-        if (C == D) p = p + 1 - D + 20, C = 1;
-        else ++p, grow(C);
+        if (C == D)
+          p = p + 1 - D + 20, C = 1;
+        else
+          ++p, grow(C);
       }
       s = p, L = 1;
       return;
@@ -214,16 +218,20 @@ class RunRules {
       if (L == 1 && W(p) == kEmpty && W(p + g) != kEmpty) {
         AppendBlanks(g);
         Mark(p, g);
-        if (C + g > D) p = p + g - D + 20, C = 1;
-        else p += g, grow(C, g);
+        if (C + g > D)
+          p = p + g - D + 20, C = 1;
+        else
+          p += g, grow(C, g);
         s = p, L = 1, R = 1;
         return;
       }
     }
     // 13-15. Runs of one to three tiles are written tile by tile.
     const auto moveOn = [&](int next) {
-      if (C == D) p = p + 1 - C + 20, C = 1;
-      else p = next, grow(C);
+      if (C == D)
+        p = p + 1 - C + 20, C = 1;
+      else
+        p = next, grow(C);
     };
     if (L == 1 && W(s) != kEmpty) {
       NarrowWidthIfPassed();
@@ -248,9 +256,12 @@ class RunRules {
       const int a = W(s), b = W(s + 1), c = W(s + 2);
       Append({a, b, c});
       Mark(s, 1);
-      if (b == a + 1 && c == b + 1) Mark(s + 1, 2);
-      else if (b == a + 1) Mark(s + 1, 1), Mark(p, 1);
-      else Mark(p - 1, 2);
+      if (b == a + 1 && c == b + 1)
+        Mark(s + 1, 2);
+      else if (b == a + 1)
+        Mark(s + 1, 1), Mark(p, 1);
+      else
+        Mark(p - 1, 2);
       moveOn(p + 1);
       s = p, L = 1, R = 1;
       return;

@@ -48,9 +48,16 @@ ByteSet Sized(ByteSet bytes, int size) {
 
 // Top and bottom tile pairs of each decimal digit of the stage number.
 constexpr std::array<std::array<std::uint8_t, 4>, 10> kDigitTiles = {{
-    {0x01, 0x02, 0x03, 0x04}, {0x05, 0x06, 0x07, 0x08}, {0x09, 0x02, 0x0A, 0x0B}, {0x0C, 0x0D, 0x0E, 0x0F},
-    {0x10, 0x11, 0x12, 0x13}, {0x14, 0x15, 0x16, 0x04}, {0x17, 0x18, 0x03, 0x04}, {0x19, 0x1A, 0x1B, 0x1C},
-    {0x1D, 0x1E, 0x1F, 0x0F}, {0x01, 0x02, 0x20, 0x21},
+    {0x01, 0x02, 0x03, 0x04},
+    {0x05, 0x06, 0x07, 0x08},
+    {0x09, 0x02, 0x0A, 0x0B},
+    {0x0C, 0x0D, 0x0E, 0x0F},
+    {0x10, 0x11, 0x12, 0x13},
+    {0x14, 0x15, 0x16, 0x04},
+    {0x17, 0x18, 0x03, 0x04},
+    {0x19, 0x1A, 0x1B, 0x1C},
+    {0x1D, 0x1E, 0x1F, 0x0F},
+    {0x01, 0x02, 0x20, 0x21},
 }};
 
 ByteSet StageNumberTiles(int stage) {
@@ -64,9 +71,7 @@ ByteSet StageNumberTiles(int stage) {
 }
 
 ByteSet PuzzleEntry(const RobotRecord& robot) { return BuildPuzzleCode(robot.PuzzleCode, robot.Picture.Kind); }
-ByteSet FragmentEntry(const RobotRecord& robot) {
-  return BuildRobotSpriteData(robot.FragmentCode, robot.Picture.Kind);
-}
+ByteSet FragmentEntry(const RobotRecord& robot) { return BuildRobotSpriteData(robot.FragmentCode, robot.Picture.Kind); }
 
 // Bank 12 first: bank 4 is told the table lives there only once it does.
 void PackPuzzleCodes(AppState& s) {
@@ -95,13 +100,17 @@ void PackBank5(AppState& s) {
 
   bank.PutWordFixed(kTitleTable, kTitleData);  // also when there are no stages
   bank.SetCursor(kTitleData);
-  bank.Table({.at = TableAt::Fixed(kTitleTable), .entries = EntriesAt::Cursor, .maxRecords = kTitleTableSlots,
+  bank.Table({.at = TableAt::Fixed(kTitleTable),
+              .entries = EntriesAt::Cursor,
+              .maxRecords = kTitleTableSlots,
               .overflow = TitleOverflow()},
              n, [&](int i) { return StageTitleEntry(i, stages[i].Title); });
 
   const ItemRecord noItem;
   auto item = [&](int i) -> const ItemRecord& { return s.Items.has(i) ? s.Items[i] : noItem; };
-  bank.Table({.at = TableAt::Fixed(kItemDescriptionTable), .entries = EntriesAt::Cursor, .maxRecords = kItemCount,
+  bank.Table({.at = TableAt::Fixed(kItemDescriptionTable),
+              .entries = EntriesAt::Cursor,
+              .maxRecords = kItemCount,
               .overflow = ItemOverflow()},
              kItemCount, [&](int i) {
                const ItemRecord& it = item(i);
@@ -113,20 +122,29 @@ void PackBank5(AppState& s) {
   // follows it, found by the game through two more operands.
   bank.SetCursor(bank.ReadAddress(kItemPriceOperand, ShopOverflow()));
   const int priceBytes = 2 * kItemCount;
-  bank.Array({.stride = 2, .patches = {{kShopTableOperand, priceBytes}, {kShopTableOperand + 5, priceBytes + 1}},
+  bank.Array({.stride = 2,
+              .patches = {{kShopTableOperand, priceBytes}, {kShopTableOperand + 5, priceBytes + 1}},
               .overflow = ShopOverflow()},
              kItemCount, [&](int i) { return WordBytes(item(i).Price); });
   // Its slots must end where its near region does, clear of the stage shops.
-  bank.Table({.at = TableAt::Header(kShopTableOperand), .maxRecords = kShopCount, .nearBound = kShopNearBound,
-              .slotBound = kShopNearBound, .overflow = ShopOverflow()},
+  bank.Table({.at = TableAt::Header(kShopTableOperand),
+              .maxRecords = kShopCount,
+              .nearBound = kShopNearBound,
+              .slotBound = kShopNearBound,
+              .overflow = ShopOverflow()},
              kShopCount, [&](int i) { return s.ShopItems.has(i) ? s.ShopItems[i] : DefaultShopRecord(); });
 
   // Stage shops and the fragment slots stay below the title pointers.
-  bank.Table({.at = TableAt::Fixed(kStageShopTable), .limit = kTitleTable, .maxRecords = kMaxStages,
+  bank.Table({.at = TableAt::Fixed(kStageShopTable),
+              .limit = kTitleTable,
+              .maxRecords = kMaxStages,
               .overflow = StageShopOverflow()},
              n, [&](int i) { return StageShopEntry(stages[i]); });
-  bank.Table({.at = TableAt::Chained(kFragmentTableWord), .slot0 = Slot0::Kept, .nearBound = kFragmentNearBound,
-              .slotBound = kTitleTable, .overflow = FragmentOverflow()},
+  bank.Table({.at = TableAt::Chained(kFragmentTableWord),
+              .slot0 = Slot0::Kept,
+              .nearBound = kFragmentNearBound,
+              .slotBound = kTitleTable,
+              .overflow = FragmentOverflow()},
              s.Robots.size(), [&](int i) { return FragmentEntry(s.Robots[i]); });
 
   // The far region: the transformation dialogue, then (with many stages) the title banks.

@@ -1,7 +1,7 @@
 #include "packing/SaveAll.h"
 
-#include "model/AppState.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "packing/AttributeTablePacker.h"
 #include "packing/DialoguePackers.h"
 #include "packing/NameTextPacker.h"

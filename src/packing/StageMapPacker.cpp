@@ -1,10 +1,10 @@
 #include "packing/StageMapPacker.h"
 
 #include "model/AppState.h"
+#include "model/TileAttributeTable.h"
 #include "packing/BankPacker.h"
 #include "packing/MapRle.h"
 #include "rom/Stages.h"
-#include "model/TileAttributeTable.h"
 
 namespace zarq {
 namespace {
@@ -72,10 +72,13 @@ int SaveStageMaps(AppState& state) {
                [&](int i) { return StageMapEntry(stages[i]); });
 
     // Tile sets: the 32 stage slots, then the four blocks, never shared.
-    const int blocks = bank.Array(
-        {.head = ByteSet(kStageSlotsSize, 0), .stride = kTileSetBlockSize, .patches = kTileSetPatches,
-         .overflow = TileSetOverflow()},
-        kTileSetCount, [&](int k) { return state.TileSetPictures.has(k) ? state.TileSetPictures[k].Block : ByteSet{}; });
+    const int blocks = bank.Array({.head = ByteSet(kStageSlotsSize, 0),
+                                   .stride = kTileSetBlockSize,
+                                   .patches = kTileSetPatches,
+                                   .overflow = TileSetOverflow()},
+                                  kTileSetCount, [&](int k) {
+                                    return state.TileSetPictures.has(k) ? state.TileSetPictures[k].Block : ByteSet{};
+                                  });
     bank.PutWordFixed(0x8004, blocks);
     for (int i = 1; i <= kMaxStages; ++i) {
       const int set = i <= n && stages[i].TileSet >= 0 && stages[i].TileSet < kTileSetCount ? stages[i].TileSet : 0;

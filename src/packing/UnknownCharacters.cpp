@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "platform/Platform.h"
 #include "text/GameText.h"
 

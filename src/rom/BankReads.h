@@ -13,9 +13,7 @@ inline const RomBank& LoadedBank(const Array1<RomBank>& banks, int k) {
 }
 
 // The pointer stored at `address`: its value if that is a bank address, else 0.
-inline int PointerAt(const RomBank& bank, int address) {
-  return BankPointer(bank.Get(address), bank.Get(address + 1));
-}
+inline int PointerAt(const RomBank& bank, int address) { return BankPointer(bank.Get(address), bank.Get(address + 1)); }
 
 // `count` bytes from `address`; bytes past the bank's end read as 0.
 inline ByteSet BytesAt(const RomBank& bank, int address, int count) {

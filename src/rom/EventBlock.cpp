@@ -8,9 +8,7 @@
 
 namespace zarq {
 
-bool IsRawJumpLine(const ByteSet& line) {
-  return line.size() == 4 && IsEventJump(line[0]) && line[3] == kRawJumpMark;
-}
+bool IsRawJumpLine(const ByteSet& line) { return line.size() == 4 && IsEventJump(line[0]) && line[3] == kRawJumpMark; }
 
 bool IsIndexJumpLine(const ByteSet& line) { return line.size() == 3 && IsEventJump(line[0]); }
 
@@ -100,12 +98,9 @@ class BlockReader {
           p = IsPendingTarget(next) ? next : target;
           break;
         }
-        case EventFlow::Next:
-          p = next;
-          break;
+        case EventFlow::Next: p = next; break;
         case EventFlow::End:
-        case EventFlow::None:
-          return;
+        case EventFlow::None: return;
       }
     }
   }

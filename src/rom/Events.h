@@ -1,7 +1,7 @@
 #pragma once
 // Loading the event scripts of all seven categories and the persuasion records.
-#include "model/AppState.h"
 #include "core/RomBank.h"
+#include "model/AppState.h"
 #include "model/EventScriptSet.h"
 
 namespace zarq {

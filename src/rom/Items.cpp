@@ -6,13 +6,13 @@ namespace zarq {
 
 namespace {
 
-constexpr int kItemNameTableWord = 0x8002;      // bank 3
-constexpr int kItemPriceTableWord = 0x969A;     // bank 5
-constexpr int kItemDescriptionTable = 0xA141;   // bank 5
-constexpr int kGrowthTableWord = 0x800A;        // bank 2
-constexpr int kRangeCorrectionWord = 0x8A76;    // bank 2
-constexpr int kExperienceHeadWord = 0x83DD;     // bank 2
-constexpr int kLevelCountByte = 0x8CFC;         // bank 2
+constexpr int kItemNameTableWord = 0x8002;     // bank 3
+constexpr int kItemPriceTableWord = 0x969A;    // bank 5
+constexpr int kItemDescriptionTable = 0xA141;  // bank 5
+constexpr int kGrowthTableWord = 0x800A;       // bank 2
+constexpr int kRangeCorrectionWord = 0x8A76;   // bank 2
+constexpr int kExperienceHeadWord = 0x83DD;    // bank 2
+constexpr int kLevelCountByte = 0x8CFC;        // bank 2
 
 }  // namespace
 

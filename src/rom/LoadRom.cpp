@@ -3,9 +3,9 @@
 #include <exception>
 #include <memory>
 
-#include "model/AppState.h"
 #include "core/Utf8Path.h"
 #include "core/WholeFile.h"
+#include "model/AppState.h"
 #include "rom/Mapper.h"
 #include "rom/Persons.h"
 #include "rom/Robots.h"

@@ -14,7 +14,7 @@ struct LoadRomResult {
   bool ok = false;
   std::string message;  // on refusal: the text to show (UTF-8), under `title`
   std::string title;
-  int mapper = 0;       // on success: 74 or 194, the Mapper item to check
+  int mapper = 0;  // on success: 74 or 194, the Mapper item to check
 };
 
 // Loads the image `bytes` with the name lists of `configDir`.

@@ -9,9 +9,7 @@ int MapperNumber(const ByteSet& romHead) {
   return (romHead[7] & 0xF0) | (romHead[6] >> 4);
 }
 
-int CheckedMapperFor(const ByteSet& romHead) {
-  return MapperNumber(romHead) == kMapper74 ? kMapper74 : kMapper194;
-}
+int CheckedMapperFor(const ByteSet& romHead) { return MapperNumber(romHead) == kMapper74 ? kMapper74 : kMapper194; }
 
 void ApplyMapperHeader(AppState& state, int checkedMapper) {
   if (state.RomHead.size() < 8) return;

@@ -1,10 +1,10 @@
 #include "rom/NameLists.h"
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 #include "core/Utf8Path.h"
 #include "core/WholeFile.h"
+#include "model/AppState.h"
 #include "platform/Platform.h"
 
 namespace zarq {
@@ -44,9 +44,9 @@ Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file) {
   const WholeFileRead read = ReadWholeFile(file, kMaxNameListFileSize);
   if (read.bytes) return SplitConfigNameList(std::string(read.bytes->begin(), read.bytes->end()));
   if (!read.Missing()) {
-    platform::Current().MessageBox("无法读取名称列表文件：" + PathUtf8(file) + "\r\n原因：" + read.reason +
-                                       "\r\n该列表保留原有的名称。",
-                                   "错误", platform::Buttons::Ok, platform::Icon::Warning);
+    platform::Current().MessageBox(
+        "无法读取名称列表文件：" + PathUtf8(file) + "\r\n原因：" + read.reason + "\r\n该列表保留原有的名称。", "错误",
+        platform::Buttons::Ok, platform::Icon::Warning);
   }
   return {};
 }

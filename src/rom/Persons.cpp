@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "model/AppState.h"
 #include "rom/TableReading.h"
 
 namespace zarq {
@@ -33,9 +33,9 @@ void ReadAttributes(const RomBank& bank, int q, PersonStats& s) {
   s.BonusFlags = bank.Get(q + 5);
   int pos = q + 6;
   // The bonus bytes follow in flag order, which is not the field order.
-  for (auto [flag, field] : {std::pair{0x80, &s.MobilityBonus}, std::pair{0x40, &s.SpeedBonus},
-                             std::pair{0x20, &s.StrengthBonus}, std::pair{0x10, &s.DefenceBonus},
-                             std::pair{0x08, &s.HpBonus}}) {
+  for (auto [flag, field] :
+       {std::pair{0x80, &s.MobilityBonus}, std::pair{0x40, &s.SpeedBonus}, std::pair{0x20, &s.StrengthBonus},
+        std::pair{0x10, &s.DefenceBonus}, std::pair{0x08, &s.HpBonus}}) {
     if (s.BonusFlags & flag) *field = bank.Get(pos++);
   }
 }
@@ -67,8 +67,8 @@ int ReadDialogueRun(const RomBank& bank, int pos, ByteSet& list) {
 }
 
 void ReadDialogue(const RomBank& bank, int q, PersonDialogue& d) {
-  ByteSet* refs[] = {&d.DefenceSuccess, &d.Undamaged,   &d.LightDamage,   &d.ModerateDamage,
-                     &d.HeavyDamage,    &d.ShotDown,    &d.AttackBlocked, &d.CannotCounter};
+  ByteSet* refs[] = {&d.DefenceSuccess, &d.Undamaged, &d.LightDamage,   &d.ModerateDamage,
+                     &d.HeavyDamage,    &d.ShotDown,  &d.AttackBlocked, &d.CannotCounter};
   ByteSet* runs[] = {&d.FirstAttack, &d.CanCounter, &d.SecondAttack};
   if (q == 0) {
     for (ByteSet* r : refs) *r = {0x00, 0xF7};
@@ -131,9 +131,9 @@ PortraitTiles FrontPictureTiles(std::uint8_t frontBank, std::uint8_t frontAddres
 void RenderPortrait(const TileBank& tiles, PersonPortrait& portrait) {
   const Bitmap back = RenderPortraitTiles(tiles, BackPictureTiles(portrait.BackBank, portrait.BackAddress),
                                           NesColourToRgb("30"), NesColourToRgb("10"), NesColourToRgb("00"));
-  const Bitmap front = RenderPortraitTiles(tiles, FrontPictureTiles(portrait.FrontBank, portrait.FrontAddress),
-                                           ColourOf(portrait.Colour1), ColourOf(portrait.Colour2),
-                                           ColourOf(portrait.Colour3));
+  const Bitmap front =
+      RenderPortraitTiles(tiles, FrontPictureTiles(portrait.FrontBank, portrait.FrontAddress),
+                          ColourOf(portrait.Colour1), ColourOf(portrait.Colour2), ColourOf(portrait.Colour3));
   Bitmap effect = back;
   effect.Draw(front, 0, 0, 0);  // black in the front picture is transparent
   portrait.BackPicture = EncodeBmp(back, kPortraitPixelsPerMetre);

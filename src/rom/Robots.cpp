@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "rom/PuzzleCode.h"
 #include "rom/SpriteCode.h"
 #include "rom/TableReading.h"
@@ -16,9 +16,17 @@ constexpr int kCodeLength = 500;
 constexpr std::array<const char*, 3> kTerrainTexts = {"空", "陆", "海"};
 constexpr std::array<std::uint8_t, 11> kTransformCodes = {0x00, 0x04, 0x14, 0x08, 0x18, 0x28,
                                                           0x38, 0x0C, 0x1C, 0x2C, 0x3C};
-constexpr std::array<const char*, 11> kTransformTexts = {
-    "无",           "二段变形1号机", "二段变形2号机", "三段变形总机",  "三段变形1号机", "三段变形2号机",
-    "三段变形3号机", "四段变形1号机", "四段变形2号机", "四段变形3号机", "四段变形4号机"};
+constexpr std::array<const char*, 11> kTransformTexts = {"无",
+                                                         "二段变形1号机",
+                                                         "二段变形2号机",
+                                                         "三段变形总机",
+                                                         "三段变形1号机",
+                                                         "三段变形2号机",
+                                                         "三段变形3号机",
+                                                         "四段变形1号机",
+                                                         "四段变形2号机",
+                                                         "四段变形3号机",
+                                                         "四段变形4号机"};
 constexpr std::array<std::uint8_t, 4> kKindCodes = {0x00, 0x40, 0xA0, 0xC0};
 constexpr std::array<const char*, 4> kKindTexts = {"我方小型机", "敌方小型机", "我方大型机", "敌方大型机"};
 
@@ -175,8 +183,8 @@ void LoadRobots(AppState& state) {
     robot.PuzzleCode = ParsePuzzleCode(mode, puzzle ? *puzzle : ByteSet{0xFF});
     // A robot without a fragment gets the one-tile default, read as own side.
     const std::optional<ByteSet> fragment = ReadFragmentCodeBytes(state, k);
-    robot.FragmentCode = fragment ? PlacePuzzleTiles(mode, *fragment)
-                                  : PlacePuzzleTiles(1, ByteSet{0x00, 0xF0, 0x00, 0x00, 0xFF});
+    robot.FragmentCode =
+        fragment ? PlacePuzzleTiles(mode, *fragment) : PlacePuzzleTiles(1, ByteSet{0x00, 0xF0, 0x00, 0x00, 0xFF});
   }
 }
 

@@ -14,18 +14,17 @@ namespace zarq {
 struct AppState;
 
 constexpr std::size_t kInesHeaderSize = 0x10;
-constexpr std::size_t kRomHeadSize = 0x4010;        // header + PRG bank 0
+constexpr std::size_t kRomHeadSize = 0x4010;  // header + PRG bank 0
 constexpr std::size_t kPrgBankSize = 0x4000;
-constexpr int kRomBankCount = 15;                   // PRG banks 1-15
-constexpr std::size_t kRomImageSize = 0x80010;      // header, 16 PRG banks, 256 KB graphics
+constexpr int kRomBankCount = 15;               // PRG banks 1-15
+constexpr std::size_t kRomImageSize = 0x80010;  // header, 16 PRG banks, 256 KB graphics
 // 打开 and 保存 read no larger file: an image is half a megabyte, whatever it carries behind.
 constexpr std::size_t kMaxRomFileSize = std::size_t{32} << 20;
 
 // Messages of the refusals (UTF-8), shown under kRefusalTitle.
 inline constexpr const char* kRefusalTitle = "信息：";
 inline constexpr const char* kRefusal32Banks = "不支持Brisca和Tolvane的修改";
-inline constexpr const char* kRefusalShort =
-    "文件长度不足0x80010字节，不是完整的游戏镜像，无法打开。";
+inline constexpr const char* kRefusalShort = "文件长度不足0x80010字节，不是完整的游戏镜像，无法打开。";
 inline constexpr const char* kRefusalUnreadable = "无法读取文件：";  // followed by the path
 // Put between the path and the reason a file was not read.
 inline constexpr const char* kRefusalReason = "\r\n原因：";

@@ -20,6 +20,8 @@ std::optional<GbkText> StoreClerkDialogue(AppState& state, int selection, int k,
 // The dialogue combo's list opened: remembers its selection.
 void RememberShopDialogueSegment(AppState& state, int selection);
 // Whether the seven dialogues from `selection` all exist among `count`.
-inline bool ClerkDialoguesFit(int selection, int count) { return selection >= 0 && selection <= count - kClerkDialogues; }
+inline bool ClerkDialoguesFit(int selection, int count) {
+  return selection >= 0 && selection <= count - kClerkDialogues;
+}
 
 }  // namespace zarq

@@ -10,11 +10,11 @@ namespace zarq {
 
 namespace {
 
-constexpr std::uint8_t kJoinTeam = 0x6F;       // slot, person, robot
-constexpr std::uint8_t kSwapToMember = 0x69;   // slot; its robot comes from the next line's 4E
-constexpr std::uint8_t kChangeRobot = 0x4E;    // person, robot
-constexpr std::uint8_t kChangePerson = 0x4D;   // replaced person, new person, robot
-constexpr std::uint8_t kReinforceA = 0x4A;     // robot in byte 5
+constexpr std::uint8_t kJoinTeam = 0x6F;      // slot, person, robot
+constexpr std::uint8_t kSwapToMember = 0x69;  // slot; its robot comes from the next line's 4E
+constexpr std::uint8_t kChangeRobot = 0x4E;   // person, robot
+constexpr std::uint8_t kChangePerson = 0x4D;  // replaced person, new person, robot
+constexpr std::uint8_t kReinforceA = 0x4A;    // robot in byte 5
 constexpr std::uint8_t kReinforceB = 0x4B;
 constexpr std::uint8_t kTemporaryRobot = 0x66;  // robot in byte 2
 
@@ -79,8 +79,7 @@ class RosterWalk {
         case kChangePerson:
           if (c.size() >= 4) SetSlot(roster, SlotOf(roster, c[1]), c[2], c[3]);
           break;
-        default:
-          break;
+        default: break;
       }
     });
   }
@@ -177,8 +176,8 @@ StageUnitLists DeriveStageUnitLists(const Array1<GbkText>& personNames, const Ar
       // A persuasion entry counts only where no stage names the robot, and
       // only when its record names a stage that exists.
       for (int k = 1; k <= scripts.PersuasionEvents.size() && !stage; ++k)
-        if (inPersuasion[static_cast<std::size_t>(k)].test(static_cast<std::size_t>(r)) &&
-            persuasionStage(k) >= 1 && persuasionStage(k) <= searchedStages)
+        if (inPersuasion[static_cast<std::size_t>(k)].test(static_cast<std::size_t>(r)) && persuasionStage(k) >= 1 &&
+            persuasionStage(k) <= searchedStages)
           stage = persuasionStage(k);
     }
     out.IconStages.append(static_cast<std::uint8_t>(stage ? stage : 1));

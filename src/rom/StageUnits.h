@@ -1,8 +1,8 @@
 #pragma once
 // The starting units and the rosters every stage's events leave, and the
 // stage in which each robot first appears.
-#include "model/AppState.h"
 #include "core/RomBank.h"
+#include "model/AppState.h"
 #include "model/EventScriptSet.h"
 #include "model/StageUnitSlot.h"
 
@@ -23,7 +23,7 @@ struct StageUnitRefs {
 StageUnitRefs StageUnitRefsOf(const Array1<ByteSet>& enemy, const Array1<ByteSet>& npc, const Array1<ByteSet>& own);
 
 struct StageUnitLists {
-  Array1<StageSlots> StartSlots;     // per stage: the roster after its events
+  Array1<StageSlots> StartSlots;    // per stage: the roster after its events
   Array1<std::uint8_t> IconStages;  // per robot: its appearance stage
 };
 

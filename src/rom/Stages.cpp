@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/Helpers.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
 #include "core/TitleBitmap.h"
+#include "model/AppState.h"
 #include "platform/Platform.h"
 #include "rom/BankReads.h"
 
@@ -199,7 +199,9 @@ void LoadTileSets(AppState& state) {
   for (int s = 1; s <= kTileSetCount; ++s, a += kTileSetBlockSize) {
     TileAttributeTable set;
     set.Block = BytesAt(b1, a, kTileSetBlockSize);
-    auto part = [&](int from, int count) { return ByteSet(set.Block.begin() + from, set.Block.begin() + from + count); };
+    auto part = [&](int from, int count) {
+      return ByteSet(set.Block.begin() + from, set.Block.begin() + from + count);
+    };
     set.ColourCodes = part(0, 16);
     set.DefenceBytes = part(16, 16);
     set.AirMove = part(32, 16);

@@ -36,7 +36,6 @@ void LoadTileSets(AppState& state);
 // The title picture (BMP) of `width` tiles across and two rows: code t is
 // tile t of the run formed by block 6D and the three `banks`, drawn in the
 // colours 30, 10 and 00. Empty for a width of 0 or a zoom outside 1-4.
-ByteSet RenderTitlePicture(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks,
-                           int zoom = 1);
+ByteSet RenderTitlePicture(const TileBank& tiles, int width, const ByteSet& codes, const ByteSet& banks, int zoom = 1);
 
 }  // namespace zarq

@@ -95,7 +95,9 @@ TextSource ReadName(const RomBank& bank, int address, OneByte oneByte, TwoByte t
 TextSource ReadGameNameSource(const RomBank& bank, int address, const CharCodeMap& map) {
   return ReadName(
       bank, address, [&](std::uint8_t b) { return map.CodeToText({b}); },
-      [&](std::uint8_t lead, std::uint8_t second) { return map.CodeToText({lead, second}); });
+      [&](std::uint8_t lead, std::uint8_t second) {
+        return map.CodeToText({lead, second});
+      });
 }
 
 TextSource ReadGameNameSource(const RomBank& bank, int address, CodeTextCache& codes) {

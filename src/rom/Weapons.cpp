@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "rom/TableReading.h"
 
 namespace zarq {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "model/AppState.h"
 #include "core/Helpers.h"
+#include "model/AppState.h"
 #include "rom/CodeTextCache.h"
 #include "text/GameText.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 enum class Stop {
   Zero,        // a zero slot word
-  From8F00,   // also any slot word from $8F00 on (the font lies above)
+  From8F00,    // also any slot word from $8F00 on (the font lies above)
   NextHeader,  // also any slot word not below the table of the next block
 };
 
@@ -22,7 +22,7 @@ struct Block {
   int header;  // the word holding the table address
   Stop stop;
   DialogueKind kind;
-  int array;   // story or battle array; unused for the system dialogue
+  int array;  // story or battle array; unused for the system dialogue
 };
 
 // In the order they are read.
@@ -32,8 +32,8 @@ constexpr std::array<Block, 13> kBlocks{{
     {7, 0x8004, Stop::Zero, DialogueKind::Story, 3},         // 06
     {8, 0x8000, Stop::Zero, DialogueKind::Story, 4},         // 08
     {9, 0x8000, Stop::Zero, DialogueKind::Story, 5},         // 09
-    {10, 0x8000, Stop::From8F00, DialogueKind::Story, 6},   // 0A
-    {11, 0x8000, Stop::From8F00, DialogueKind::Story, 7},   // 0B
+    {10, 0x8000, Stop::From8F00, DialogueKind::Story, 6},    // 0A
+    {11, 0x8000, Stop::From8F00, DialogueKind::Story, 7},    // 0B
     {11, 0x8002, Stop::Zero, DialogueKind::System, 0},       // 0F
     {6, 0x8000, Stop::NextHeader, DialogueKind::Battle, 1},  // 00
     {6, 0x8002, Stop::NextHeader, DialogueKind::Battle, 2},  // 01

@@ -1,14 +1,12 @@
-#include "cmdedit/ParamFields.h"
-
 #include <gtest/gtest.h>
-
-#include "rom/NameLists.h"
 
 #include <functional>
 
 #include "TestCommandState.h"
+#include "cmdedit/ParamFields.h"
 #include "core/HexText.h"
 #include "rom/EventOpcodes.h"
+#include "rom/NameLists.h"
 
 using namespace zarq;
 using C = ParamControl;
@@ -42,15 +40,86 @@ struct ParamFieldsTest : ::testing::Test {
 // confirmed unchanged, gives back the same bytes.
 TEST_F(ParamFieldsTest, EveryCommandComesBackUnchanged) {
   const char* lines[] = {
-      "00 0C", "01 85", "01 0F", "02 03 05", "03 02", "04 05", "05 01", "06 09", "07 0A", "08 03", "09 03 C8",
-      "0A 03 04 0A 0C", "0B 01 02 03 04", "0C 05 06 05", "0C 01 02 FD", "0C 01 02 FE", "0D 07", "0E 04", "0F 0A 0B",
-      "10 1F 1E 1D 1C", "11 05", "12 30", "13 02 03 B0 10", "13 05 04 B0 20", "13 01 01 B0 00", "15 02", "16 03",
-      "17 04 05", "18 04 05", "19 06 07", "1A 05", "1B 02", "1C 05 02", "1E 04", "40 01 02 00", "41 02 03 04",
-      "42 05 06 05", "C0 03 08 01", "C1 04 09 09", "C2 01 0A 02", "43 0F", "44 0A 05", "46 03 04", "47 02", "48 05",
-      "49 03 0A", "4A 01 02 03 04 04 02", "4B 1F 0B 05 05 31 05", "4C 05 06 03 00", "4D 01 02 03", "4E 02 03",
-      "4F 03", "50 7B 00", "50 FF FF", "51 0F", "52 80", "53 02 07", "54 03 00", "55 1F 00", "D5 F3 01", "57 02 00",
-      "58 10 00", "D7 03 00", "D8 04 01", "59 80", "5A C3", "5B EB", "5E 1E", "60 05", "61 07", "64 02", "65 0C 2C",
-      "66 03", "67", "68", "69 0F", "6D 64 00 FA 00", "6E 03", "6F 03 05 02 09", "70 02 03",
+      "00 0C",
+      "01 85",
+      "01 0F",
+      "02 03 05",
+      "03 02",
+      "04 05",
+      "05 01",
+      "06 09",
+      "07 0A",
+      "08 03",
+      "09 03 C8",
+      "0A 03 04 0A 0C",
+      "0B 01 02 03 04",
+      "0C 05 06 05",
+      "0C 01 02 FD",
+      "0C 01 02 FE",
+      "0D 07",
+      "0E 04",
+      "0F 0A 0B",
+      "10 1F 1E 1D 1C",
+      "11 05",
+      "12 30",
+      "13 02 03 B0 10",
+      "13 05 04 B0 20",
+      "13 01 01 B0 00",
+      "15 02",
+      "16 03",
+      "17 04 05",
+      "18 04 05",
+      "19 06 07",
+      "1A 05",
+      "1B 02",
+      "1C 05 02",
+      "1E 04",
+      "40 01 02 00",
+      "41 02 03 04",
+      "42 05 06 05",
+      "C0 03 08 01",
+      "C1 04 09 09",
+      "C2 01 0A 02",
+      "43 0F",
+      "44 0A 05",
+      "46 03 04",
+      "47 02",
+      "48 05",
+      "49 03 0A",
+      "4A 01 02 03 04 04 02",
+      "4B 1F 0B 05 05 31 05",
+      "4C 05 06 03 00",
+      "4D 01 02 03",
+      "4E 02 03",
+      "4F 03",
+      "50 7B 00",
+      "50 FF FF",
+      "51 0F",
+      "52 80",
+      "53 02 07",
+      "54 03 00",
+      "55 1F 00",
+      "D5 F3 01",
+      "57 02 00",
+      "58 10 00",
+      "D7 03 00",
+      "D8 04 01",
+      "59 80",
+      "5A C3",
+      "5B EB",
+      "5E 1E",
+      "60 05",
+      "61 07",
+      "64 02",
+      "65 0C 2C",
+      "66 03",
+      "67",
+      "68",
+      "69 0F",
+      "6D 64 00 FA 00",
+      "6E 03",
+      "6F 03 05 02 09",
+      "70 02 03",
   };
   for (const char* text : lines) {
     const ByteSet line = Hex(text);
@@ -65,7 +134,7 @@ TEST_F(ParamFieldsTest, CommandsItCannotShowAreWrittenInItsOwnForm) {
     const char* line;
     const char* confirmed;
   } cases[] = {
-      {"01 10", "01 00"},              // between stage and global switches: turn switch 01
+      {"01 10", "01 00"},  // between stage and global switches: turn switch 01
       {"01 7F", "01 00"},
       {"01 A0", "01 FF"},              // past global switch 32: no switch
       {"04 00", "04 00"},              // nobody
@@ -78,15 +147,15 @@ TEST_F(ParamFieldsTest, CommandsItCannotShowAreWrittenInItsOwnForm) {
       {"49 09 00", "49 FF 00"},
       {"4C 05 06 03 07", "4C 05 06 03 00"},
       {"4A 01 02 03 04 40 09", "4A 01 02 03 04 FF FF"},  // level and action past their lists
-      {"40 01 0C 00", "40 01 FF FF"},  // a segment the dialog does not offer
-      {"40 01 02 63", "40 01 02 FF"},  // past the segment's texts
-      {"55 F4 01", "55 FF FF"},        // row 500
+      {"40 01 0C 00", "40 01 FF FF"},                    // a segment the dialog does not offer
+      {"40 01 02 63", "40 01 02 FF"},                    // past the segment's texts
+      {"55 F4 01", "55 FF FF"},                          // row 500
       {"59 10", "59 7F"},
       {"5C 1E", "5E 1E"},
       {"5D 07", "5E 07"},
       {"69 10", "69 FF"},
       {"6F 10 00 00 60", "6F FF 00 00 FF"},
-      {"0A 03", "0A 03 00 00 00"},     // a short line reads zeros
+      {"0A 03", "0A 03 00 00 00"},  // a short line reads zeros
   };
   for (const auto& c : cases) EXPECT_EQ(Show(Confirm(Hex(c.line))), Show(Hex(c.confirmed))) << c.line;
 }
@@ -96,16 +165,23 @@ TEST_F(ParamFieldsTest, NewCommandsConfirmedAtOnce) {
     std::uint8_t opcode;
     const char* bytes;
   } cases[] = {
-      {0x00, "00 00"}, {0x01, "01 00"}, {0x02, "02 01 00"}, {0x03, "03 01"}, {0x04, "04 01"}, {0x05, "05 01"},
-      {0x06, "06 00"}, {0x07, "07 00"}, {0x08, "08 00"}, {0x09, "09 01 00"}, {0x0A, "0A 00 00 00 00"},
-      {0x0B, "0B 00 00 00 00"}, {0x0C, "0C 00 00 FD"}, {0x0D, "0D 00"}, {0x0E, "0E 01"}, {0x0F, "0F 00 00"},
-      {0x10, "10 00 00 00 00"}, {0x11, "11 00"}, {0x12, "12 00"}, {0x13, "13 01 01 B0 00"}, {0x15, "15 01"},
-      {0x16, "16 01"}, {0x17, "17 00 00"}, {0x19, "19 00 00"}, {0x1A, "1A 00"}, {0x1B, "1B 01"},
-      {0x1C, "1C 00 01"}, {0x1E, "1E 01"}, {0x40, "40 01 02 00"}, {0x43, "43 0F"}, {0x46, "46 00 00"},
-      {0x49, "49 00 00"}, {0x4A, "4B 00 00 01 01 00 00"}, {0x4D, "4D 01 01 01"}, {0x4E, "4E 01 01"},
-      {0x4F, "4F 00"}, {0x50, "50 00 00"}, {0x51, "51 00"}, {0x53, "53 01 00"}, {0x55, "55 00 00"},
-      {0x57, "57 00 00"}, {0x59, "59 80"}, {0x5C, "5E 00"}, {0x60, "60 00"}, {0x64, "64 01"}, {0x65, "65 00 00"},
-      {0x66, "66 01"}, {0x67, "67"}, {0x69, "69 00"}, {0x6D, "6D 00 00 00 00"}, {0x6E, "6E 00"},
+      {0x00, "00 00"},          {0x01, "01 00"},          {0x02, "02 01 00"},
+      {0x03, "03 01"},          {0x04, "04 01"},          {0x05, "05 01"},
+      {0x06, "06 00"},          {0x07, "07 00"},          {0x08, "08 00"},
+      {0x09, "09 01 00"},       {0x0A, "0A 00 00 00 00"}, {0x0B, "0B 00 00 00 00"},
+      {0x0C, "0C 00 00 FD"},    {0x0D, "0D 00"},          {0x0E, "0E 01"},
+      {0x0F, "0F 00 00"},       {0x10, "10 00 00 00 00"}, {0x11, "11 00"},
+      {0x12, "12 00"},          {0x13, "13 01 01 B0 00"}, {0x15, "15 01"},
+      {0x16, "16 01"},          {0x17, "17 00 00"},       {0x19, "19 00 00"},
+      {0x1A, "1A 00"},          {0x1B, "1B 01"},          {0x1C, "1C 00 01"},
+      {0x1E, "1E 01"},          {0x40, "40 01 02 00"},    {0x43, "43 0F"},
+      {0x46, "46 00 00"},       {0x49, "49 00 00"},       {0x4A, "4B 00 00 01 01 00 00"},
+      {0x4D, "4D 01 01 01"},    {0x4E, "4E 01 01"},       {0x4F, "4F 00"},
+      {0x50, "50 00 00"},       {0x51, "51 00"},          {0x53, "53 01 00"},
+      {0x55, "55 00 00"},       {0x57, "57 00 00"},       {0x59, "59 80"},
+      {0x5C, "5E 00"},          {0x60, "60 00"},          {0x64, "64 01"},
+      {0x65, "65 00 00"},       {0x66, "66 01"},          {0x67, "67"},
+      {0x69, "69 00"},          {0x6D, "6D 00 00 00 00"}, {0x6E, "6E 00"},
       {0x6F, "6F 00 01 01 00"}, {0x70, "70 00 00"},
   };
   for (const auto& c : cases) EXPECT_EQ(Show(New(c.opcode)), Show(Hex(c.bytes))) << std::hex << int(c.opcode);
@@ -139,7 +215,10 @@ TEST_F(ParamFieldsTest, ChoicesPickTheVariantAndItsOperands) {
       {0x01, pick(C::Combo1, -1), "01 FF"},
       {0x08, pick(C::Combo1, -1), "08 FF"},
       {0x09, text(C::Edit1, "200"), "09 01 C8"},
-      {0x0A, [](ParamFields& f) { f.texts = {{C::Edit1, "3"}, {C::Edit2, "4"}, {C::Edit3, "10"}, {C::Edit4, "12"}}; },
+      {0x0A,
+       [](ParamFields& f) {
+         f.texts = {{C::Edit1, "3"}, {C::Edit2, "4"}, {C::Edit3, "10"}, {C::Edit4, "12"}};
+       },
        "0A 03 04 0A 0C"},
       {0x0C, radio(C::Radio2), "0C 00 00 FE"},
       {0x0C, both(radio(C::Radio3), pick(C::ZhkCombo, 2)), "0C 00 00 03"},
@@ -157,7 +236,8 @@ TEST_F(ParamFieldsTest, ChoicesPickTheVariantAndItsOperands) {
       {0x40, both(radio(C::Radio3), check({C::Check1})), "C2 01 02 00"},
       {0x40, both(radio(C::Radio2), pick(C::ZhkCombo, 4)), "41 05 02 00"},
       {0x40, pick(C::PortraitCombo, 3), "40 01 02 00"},
-      {0x43, both(radio(C::Radio2), [](ParamFields& f) { f.selected[C::SegmentCombo] = 5, f.selected[C::NumberCombo] = 5; }),
+      {0x43,
+       both(radio(C::Radio2), [](ParamFields& f) { f.selected[C::SegmentCombo] = 5, f.selected[C::NumberCombo] = 5; }),
        "44 0A 05"},
       {0x43, both(radio(C::Radio2), pick(C::NumberCombo, -1)), "44 02 FF"},
       {0x46, radio(C::Radio2), "47 01"},
@@ -285,9 +365,16 @@ TEST_F(ParamFieldsTest, DecimalTextsKeepTheirLowBits) {
     const char* text;
     int low8, low16, tenth;
   } cases[] = {
-      {"", 0, 0, 0},          {"abc", 0, 0, 0},         {"300", 44, 300, 30},     {"-1", 255, 65535, 0},
-      {" 12x", 12, 12, 1},    {"+7", 7, 7, 0},          {"-15", 241, 65521, 65535}, {"655369", 9, 0x0009, 0},
-      {"1234", 210, 1234, 123}, {"4294967296000", 0, 0, 0},
+      {"", 0, 0, 0},
+      {"abc", 0, 0, 0},
+      {"300", 44, 300, 30},
+      {"-1", 255, 65535, 0},
+      {" 12x", 12, 12, 1},
+      {"+7", 7, 7, 0},
+      {"-15", 241, 65521, 65535},
+      {"655369", 9, 0x0009, 0},
+      {"1234", 210, 1234, 123},
+      {"4294967296000", 0, 0, 0},
   };
   for (const auto& c : cases) {
     const DecimalText d = ReadDecimalText(c.text);
@@ -306,8 +393,8 @@ TEST_F(ParamFieldsTest, ListsAsTheDialogShowsThem) {
   const auto first = [&](ParamList list) { return texts(list).front(); };
   const auto last = [&](ParamList list) { return texts(list).back(); };
 
-  EXPECT_EQ(texts(ParamList::Persons), (std::vector<std::string>{"001：人物1", "002：人物2", "003：人物3", "004：人物4",
-                                                                  "005：人物5"}));
+  EXPECT_EQ(texts(ParamList::Persons),
+            (std::vector<std::string>{"001：人物1", "002：人物2", "003：人物3", "004：人物4", "005：人物5"}));
   EXPECT_EQ(first(ParamList::PersonsNoColon), "001人物1");
   EXPECT_EQ(last(ParamList::Robots), "005：机体5");
   EXPECT_EQ(first(ParamList::RobotsNoColon), "001机体1");

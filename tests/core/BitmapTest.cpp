@@ -1,11 +1,10 @@
-#include "core/Bitmap.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <utility>
 
 #include "PrintBitmap.h"
+#include "core/Bitmap.h"
 
 using namespace zarq;
 
@@ -58,8 +57,12 @@ TEST(Bitmap, CopyLeavesOutOneColourAndClips) {
   EXPECT_EQ(whole, src);
   // Offsets far outside either picture copy nothing and touch nothing.
   const Bitmap before = dst;
-  for (auto [dx, dy, sx, sy] : {std::array{-10, -10, 0, 0}, {4, 0, 0, 0}, {0, 0, 3, 0}, {0, 0, -5, -5},
-                                {0x7FFFFFF0, 0, 0, 0}, {0, 0, -0x7FFFFFF0, 0}}) {
+  for (auto [dx, dy, sx, sy] : {std::array{-10, -10, 0, 0},
+                                {4, 0, 0, 0},
+                                {0, 0, 3, 0},
+                                {0, 0, -5, -5},
+                                {0x7FFFFFF0, 0, 0, 0},
+                                {0, 0, -0x7FFFFFF0, 0}}) {
     dst.Copy(src, dx, dy, sx, sy, 0x7FFFFFFF, 0x7FFFFFFF);
     EXPECT_EQ(dst, before);
   }

@@ -1,5 +1,3 @@
-#include "core/Bmp.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 
 #include "PrintBitmap.h"
 #include "TestImage.h"
+#include "core/Bmp.h"
 
 using namespace zarq;
 
@@ -134,8 +133,7 @@ TEST(BmpWriter, WritesTheCompleteFileBottomUpWithPaddedRows) {
   for (int i = 0; i < 4; ++i) Le(header, 0, 4);  // resolution, colour counts
   EXPECT_EQ(ByteSet(f.begin(), f.begin() + 54), header);
   // Bottom row first, blue-green-red, three padding bytes per row.
-  const ByteSet rows = {0, 0, 0, 0, 0, 0, 0x66, 0x55, 0x44, 0, 0, 0,
-                        0x33, 0x22, 0x11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const ByteSet rows = {0, 0, 0, 0, 0, 0, 0x66, 0x55, 0x44, 0, 0, 0, 0x33, 0x22, 0x11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(ByteSet(f.begin() + 54, f.end()), rows);
   EXPECT_TRUE(EncodeBmp(Bitmap()).empty());
 
@@ -182,7 +180,8 @@ for y in range(h):
 print(w, h, ' '.join(out))
 )");
   const std::string out = (dir / "out.txt").string();
-  const std::string cmd = "python3 '" + (dir / "read.py").string() + "' '" + (dir / "p.bmp").string() + "' > '" + out + "'";
+  const std::string cmd =
+      "python3 '" + (dir / "read.py").string() + "' '" + (dir / "p.bmp").string() + "' > '" + out + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const ByteSet got = test::ReadBytes(out);
   std::ostringstream want;
@@ -317,33 +316,75 @@ TEST(BmpReader, RefusesMalformedInput) {
       {"width beyond the rows", with([](BmpParts& p) { p.width = 3; }), BmpError::Truncated},
       {"data offset past the end", with([](BmpParts& p) { p.dataOffset = 1000; }), BmpError::Truncated},
       {"data offset inside header", with([](BmpParts& p) { p.dataOffset = 20; }), BmpError::BadHeader},
-      {"RLE8", with([](BmpParts& p) { p.compression = 1; p.bpp = 8; }), BmpError::Compressed},
-      {"RLE4", with([](BmpParts& p) { p.compression = 2; p.bpp = 4; }), BmpError::Compressed},
+      {"RLE8", with([](BmpParts& p) {
+         p.compression = 1;
+         p.bpp = 8;
+       }),
+       BmpError::Compressed},
+      {"RLE4", with([](BmpParts& p) {
+         p.compression = 2;
+         p.bpp = 4;
+       }),
+       BmpError::Compressed},
       {"JPEG", with([](BmpParts& p) { p.compression = 4; }), BmpError::Compressed},
       {"PNG", with([](BmpParts& p) { p.compression = 5; }), BmpError::Compressed},
       {"2 bits", with([](BmpParts& p) { p.bpp = 2; }), BmpError::UnsupportedDepth},
       {"0 bits", with([](BmpParts& p) { p.bpp = 0; }), BmpError::UnsupportedDepth},
       {"48 bits", with([](BmpParts& p) { p.bpp = 48; }), BmpError::UnsupportedDepth},
-      {"bit fields at 24 bits", with([](BmpParts& p) { p.compression = 3; p.masks = {0xFF, 0xFF00, 0xFF0000}; }),
+      {"bit fields at 24 bits", with([](BmpParts& p) {
+         p.compression = 3;
+         p.masks = {0xFF, 0xFF00, 0xFF0000};
+       }),
        BmpError::BadHeader},
-      {"palette larger than the depth",
-       with([](BmpParts& p) { p.bpp = 1; p.coloursUsed = 3; p.palette.assign(3, 0); }), BmpError::BadPalette},
-      {"palette cut short", with([](BmpParts& p) { p.bpp = 8; p.coloursUsed = 200; p.rows.clear(); }),
+      {"palette larger than the depth", with([](BmpParts& p) {
+         p.bpp = 1;
+         p.coloursUsed = 3;
+         p.palette.assign(3, 0);
+       }),
+       BmpError::BadPalette},
+      {"palette cut short", with([](BmpParts& p) {
+         p.bpp = 8;
+         p.coloursUsed = 200;
+         p.rows.clear();
+       }),
        BmpError::Truncated},
       {"index outside the palette", with([](BmpParts& p) {
-         p.bpp = 8; p.coloursUsed = 2; p.palette = {0, 0}; p.rows = {0, 1, 0, 0, 1, 2, 0, 0}; }),
+         p.bpp = 8;
+         p.coloursUsed = 2;
+         p.palette = {0, 0};
+         p.rows = {0, 1, 0, 0, 1, 2, 0, 0};
+       }),
        BmpError::BadPalette},
-      {"empty mask", with([](BmpParts& p) { p.bpp = 32; p.compression = 3; p.masks = {0xFF, 0, 0xFF0000}; }),
+      {"empty mask", with([](BmpParts& p) {
+         p.bpp = 32;
+         p.compression = 3;
+         p.masks = {0xFF, 0, 0xFF0000};
+       }),
        BmpError::BadMasks},
-      {"overlapping masks",
-       with([](BmpParts& p) { p.bpp = 32; p.compression = 3; p.masks = {0xFF, 0xFF0, 0xFF0000}; }),
+      {"overlapping masks", with([](BmpParts& p) {
+         p.bpp = 32;
+         p.compression = 3;
+         p.masks = {0xFF, 0xFF0, 0xFF0000};
+       }),
        BmpError::BadMasks},
-      {"split mask", with([](BmpParts& p) { p.bpp = 32; p.compression = 3; p.masks = {0xF0F, 0xF000, 0xFF0000}; }),
+      {"split mask", with([](BmpParts& p) {
+         p.bpp = 32;
+         p.compression = 3;
+         p.masks = {0xF0F, 0xF000, 0xFF0000};
+       }),
        BmpError::BadMasks},
-      {"16-bit mask beyond 16 bits",
-       with([](BmpParts& p) { p.bpp = 16; p.compression = 3; p.masks = {0x1F, 0x7E0, 0x1F0000}; p.rows.resize(8); }),
+      {"16-bit mask beyond 16 bits", with([](BmpParts& p) {
+         p.bpp = 16;
+         p.compression = 3;
+         p.masks = {0x1F, 0x7E0, 0x1F0000};
+         p.rows.resize(8);
+       }),
        BmpError::BadMasks},
-      {"masks cut short", with([](BmpParts& p) { p.bpp = 32; p.compression = 3; p.rows.clear(); }),
+      {"masks cut short", with([](BmpParts& p) {
+         p.bpp = 32;
+         p.compression = 3;
+         p.rows.clear();
+       }),
        BmpError::Truncated},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "core/CharCodeMap.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include "TestConfig.h"
 #include "TestImage.h"
 #include "TestImageFont.h"
+#include "core/CharCodeMap.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
 
@@ -100,11 +99,11 @@ TEST_F(CharCodeMapTest, GlyphPositionsFollowTheRowLayout) {
     ByteSet code;
     int position;
   };
-  for (const Case& c : {Case{{0xC9, 0x00}, 0x29010}, Case{{0xC9, 0x01}, 0x29022}, Case{{0xC9, 0x0D}, 0x29010 + 13 * 18},
-                        Case{{0xC9, 0x0E}, 0x29010}, Case{{0xC9, 0x10}, 0x29110}, Case{{0xCA, 0x00}, 0x2A010},
-                        Case{{0xCB, 0xFF}, 0x29010 + 0x2F00}, Case{{0xD9, 0x00}, 0x2D010},
-                        Case{{0xDB, 0xFF}, 0x2D010 + 0x2F00}, Case{{0xDA, 0x3E}, 0x2D010 + 0x1300}, Case{{0x80}, 0},
-                        Case{{0xC8, 0x05}, 0}, Case{{0xF0, 0x00}, 0}}) {
+  for (const Case& c :
+       {Case{{0xC9, 0x00}, 0x29010}, Case{{0xC9, 0x01}, 0x29022}, Case{{0xC9, 0x0D}, 0x29010 + 13 * 18},
+        Case{{0xC9, 0x0E}, 0x29010}, Case{{0xC9, 0x10}, 0x29110}, Case{{0xCA, 0x00}, 0x2A010},
+        Case{{0xCB, 0xFF}, 0x29010 + 0x2F00}, Case{{0xD9, 0x00}, 0x2D010}, Case{{0xDB, 0xFF}, 0x2D010 + 0x2F00},
+        Case{{0xDA, 0x3E}, 0x2D010 + 0x1300}, Case{{0x80}, 0}, Case{{0xC8, 0x05}, 0}, Case{{0xF0, 0x00}, 0}}) {
     EXPECT_EQ(map.GlyphPosition(c.code), c.position) << BytesToHexTextFast(c.code);
     if (c.position) {
       EXPECT_EQ(static_cast<std::size_t>(c.position), FontGlyphOffset(c.code));
@@ -125,14 +124,13 @@ TEST_F(CharCodeMapTest, FixedCodes) {
     ByteSet code;
     bool decodes;  // the code decodes back as this character
   };
-  const Case cases[] = {
-      {"A", {0x80}, true},   {"Z", {0x99}, true},    {"0", {0x30}, true},    {"9", {0x39}, true},
-      {":", {0x2D}, false},  {"：", {0x2D}, true},   {"·", {0x2E}, true},    {"!", {0x2F}, false},
-      {"！", {0x2F}, true},  {"+", {0x9A}, true},    {",", {0x9B}, false},   {"，", {0x9B}, true},
-      {"。", {0x9C}, true},  {"?", {0x9E}, false},   {"？", {0x9E}, true},   {"/", {0x9F}, true},
-      {"%", {0xA0}, true},   {"‥", {0xA1}, true},    {"-", {0xA2}, true},    {"@", {0xF1}, true},
-      {"\\", {0xF2}, true},  {"*", {0xF5}, true},    {"】", {0xF6}, true},   {"【", {0xF9}, true},
-      {"￥", {0xF0, 0x00}, true}};
+  const Case cases[] = {{"A", {0x80}, true},       {"Z", {0x99}, true},  {"0", {0x30}, true},  {"9", {0x39}, true},
+                        {":", {0x2D}, false},      {"：", {0x2D}, true}, {"·", {0x2E}, true},  {"!", {0x2F}, false},
+                        {"！", {0x2F}, true},      {"+", {0x9A}, true},  {",", {0x9B}, false}, {"，", {0x9B}, true},
+                        {"。", {0x9C}, true},      {"?", {0x9E}, false}, {"？", {0x9E}, true}, {"/", {0x9F}, true},
+                        {"%", {0xA0}, true},       {"‥", {0xA1}, true},  {"-", {0xA2}, true},  {"@", {0xF1}, true},
+                        {"\\", {0xF2}, true},      {"*", {0xF5}, true},  {"】", {0xF6}, true}, {"【", {0xF9}, true},
+                        {"￥", {0xF0, 0x00}, true}};
   for (const Case& c : cases) {
     const GbkText character = Gbk(c.utf8);
     EXPECT_EQ(map.TextToCode(character), c.code) << c.utf8;
@@ -176,19 +174,25 @@ TEST_F(CharCodeMapTest, FontMapLinesAreAllReadAndLaterLinesWin) {
       {"last line with CR LF", a + b, {kA, kB, "_", "_", "_"}},
       {"last line without CR LF", a + noEnd(b), {kA, kB, "_", "_", "_"}},
       {"empty lines between and after", "\r\n" + a + "\r\n\r\n" + b + "\r\n", {kA, kB, "_", "_", "_"}},
-      {"a byte between character and glyph", kC + "=" + BytesToHexTextFast(TestGlyph(3)) + "\r\n",
+      {"a byte between character and glyph",
+       kC + "=" + BytesToHexTextFast(TestGlyph(3)) + "\r\n",
        {"_", "_", kC, "_", "_"}},
-      {"same glyph twice: the later character", FontMapLine(kC, TestGlyph(4)) + FontMapLine(kD, TestGlyph(4)),
+      {"same glyph twice: the later character",
+       FontMapLine(kC, TestGlyph(4)) + FontMapLine(kD, TestGlyph(4)),
        {"_", "_", "_", kD, "_"}},
-      {"same character twice: the later glyph", FontMapLine(kC, TestGlyph(4)) + FontMapLine(kC, TestGlyph(5)),
+      {"same character twice: the later glyph",
+       FontMapLine(kC, TestGlyph(4)) + FontMapLine(kC, TestGlyph(5)),
        {"_", "_", "_", kC, kC}},
       {"text after a NUL is not read", a + std::string(1, '\0') + b, {kA, "_", "_", "_", "_"}},
       {"lines without glyph digits bind nothing", "x\r\n" + kB + "\r\n" + kC + "0\r\n" + a, {kA, "_", "_", "_", "_"}},
-      {"lower-case hex digits", kB + [] {
-         std::string hex = BytesToHexTextFast(TestGlyph(2));
-         for (char& ch : hex) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-         return hex;
-       }(), {"_", kB, "_", "_", "_"}},
+      {"lower-case hex digits",
+       kB +
+           [] {
+             std::string hex = BytesToHexTextFast(TestGlyph(2));
+             for (char& ch : hex) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+             return hex;
+           }(),
+       {"_", kB, "_", "_", "_"}},
   };
   for (const Case& c : cases) {
     LoadText(image, c.text);
@@ -346,10 +350,10 @@ TEST_F(CharCodeMapTest, WriteGlyphRefusesWhatItCannotWriteSafely) {
     GbkText character;
     ByteSet code;
   };
-  for (const Case& c : {Case{"code ending in E", kB, {0xC9, 0x0E}}, Case{"code ending in F", kB, {0xDA, 0x3F}},
-                        Case{"character without glyph", Gbk("龘"), {0xC9, 0x01}},
-                        Case{"code without position", kB, {0x80}}, Case{"code outside the regions", kB, {0xC8, 0x01}},
-                        Case{"short glyph line", kC, {0xC9, 0x01}}}) {
+  for (const Case& c :
+       {Case{"code ending in E", kB, {0xC9, 0x0E}}, Case{"code ending in F", kB, {0xDA, 0x3F}},
+        Case{"character without glyph", Gbk("龘"), {0xC9, 0x01}}, Case{"code without position", kB, {0x80}},
+        Case{"code outside the regions", kB, {0xC8, 0x01}}, Case{"short glyph line", kC, {0xC9, 0x01}}}) {
     EXPECT_FALSE(map.WriteGlyph(c.character, c.code, rom)) << c.name;
     EXPECT_EQ(rom.Bytes(), image.Bytes()) << c.name;
   }
@@ -391,7 +395,8 @@ TEST_F(CharCodeMapTest, RebindMakesTheBindingWorkBothWaysAtOnce) {
 
   // The image now holds the written glyph, so the next load agrees.
   CharCodeMap reloaded;
-  const std::string dir = WriteConfigFolder(folder / "again", {{kA, TestGlyph(1)}, {kB, TestGlyph(2)}, {kC, TestGlyph(3)}}, false);
+  const std::string dir =
+      WriteConfigFolder(folder / "again", {{kA, TestGlyph(1)}, {kB, TestGlyph(2)}, {kC, TestGlyph(3)}}, false);
   reloaded.Load(dir, rom);
   EXPECT_EQ(reloaded.CodeToText({0xC9, 0x01}), kC);
   EXPECT_EQ(reloaded.TextToCode(kC), (ByteSet{0xC9, 0x01}));
@@ -458,10 +463,11 @@ bool IsFontMapCharacter(const ByteSet& k) {
 TEST_F(CharCodeMapTest, TheMapsHoldWhatSettingEachCodeOneByOneGives) {
   // Known glyphs here and there, one shown by two codes, one glyph the FontMap lacks.
   TestImage image;
-  const std::vector<std::pair<ByteSet, int>> placed = {
-      {{0xC9, 0x00}, 1}, {{0xC9, 0x05}, 2}, {{0xCA, 0x31}, 3}, {{0xD9, 0x40}, 2}, {{0xDB, 0xFD}, 4}, {{0xDA, 0x10}, 9}};
+  const std::vector<std::pair<ByteSet, int>> placed = {{{0xC9, 0x00}, 1}, {{0xC9, 0x05}, 2}, {{0xCA, 0x31}, 3},
+                                                       {{0xD9, 0x40}, 2}, {{0xDB, 0xFD}, 4}, {{0xDA, 0x10}, 9}};
   for (const auto& [code, glyph] : placed) PutFontGlyph(image, code, TestGlyph(glyph));
-  const std::vector<GlyphLine> glyphs = {{kA, TestGlyph(1)}, {kB, TestGlyph(2)}, {kC, TestGlyph(3)}, {kD, TestGlyph(4)}};
+  const std::vector<GlyphLine> glyphs = {
+      {kA, TestGlyph(1)}, {kB, TestGlyph(2)}, {kC, TestGlyph(3)}, {kD, TestGlyph(4)}};
   Load(image, glyphs);
 
   // The same maps made through typed values, code by code, in load order.
@@ -475,7 +481,8 @@ TEST_F(CharCodeMapTest, TheMapsHoldWhatSettingEachCodeOneByOneGives) {
     for (int row = 0; row < 48; ++row) {
       for (int c = 0; c < 16; ++c) {
         const std::size_t at = region + 0x100 * row + (c < 14 ? 18 * c : 0);
-        const HashValue code = HashValue::Bytes({static_cast<std::uint8_t>(lead + row / 16), static_cast<std::uint8_t>(16 * (row % 16) + c)});
+        const HashValue code = HashValue::Bytes(
+            {static_cast<std::uint8_t>(lead + row / 16), static_cast<std::uint8_t>(16 * (row % 16) + c)});
         const ByteSet glyph(image.Bytes().begin() + at, image.Bytes().begin() + at + 18);
         bool found = false;
         HashValue character = glyphToChar.Get(HashValue::Bytes(glyph), HashType::Text, found);

@@ -86,9 +86,9 @@ TEST(DefaultConfig, FontMapCoversTheCommonHanziAndFullWidthPunctuation) {
     for (int trail = 0xA1; trail <= (lead == 0xD7 ? 0xF9 : 0xFE); ++trail)
       level1 += characters.count(std::string{static_cast<char>(lead), static_cast<char>(trail)}) ? 1 : 0;
   EXPECT_EQ(level1, 3755);
-  for (const char* mark : {"，", "。", "、", "；", "：", "？", "！", "…", "—", "·", "“", "”", "‘", "’", "（", "）",
-                           "《", "》", "【", "】", "「", "」", "～", "％", "＋", "－", "＝", "／", "０", "９", "Ａ",
-                           "Ｚ", "ａ", "ｚ", "￥"})
+  for (const char* mark :
+       {"，", "。", "、", "；", "：", "？", "！", "…",  "—",  "·",  "“",  "”",  "‘",  "’",  "（", "）", "《", "》",
+        "【", "】", "「", "」", "～", "％", "＋", "－", "＝", "／", "０", "９", "Ａ", "Ｚ", "ａ", "ｚ", "￥"})
     EXPECT_TRUE(characters.count(Gbk(mark))) << mark;
 }
 

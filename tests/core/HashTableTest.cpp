@@ -1,8 +1,8 @@
-#include "core/HashTable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/HashTable.h"
 
 using namespace zarq;
 
@@ -345,11 +345,13 @@ TEST(HashTable, ATypeOutsideTheTableIsAnIndexError) {
 
 TEST(HashTable, SetBytesAndFindBytesWorkOnTheBoxedBytesOfSetAndGet) {
   // The same entries through both ways, replacements and empty keys among them.
-  struct Entry { HashValue key, value; };
+  struct Entry {
+    HashValue key, value;
+  };
   const std::vector<Entry> entries = {
-      {HashValue::Text("one"), HashValue::Int(1)},      {HashValue::Bytes({0xC9, 0x00}), HashValue::Text("_")},
+      {HashValue::Text("one"), HashValue::Int(1)},        {HashValue::Bytes({0xC9, 0x00}), HashValue::Text("_")},
       {HashValue::Short(7), HashValue::Bytes({1, 2, 3})}, {HashValue::Text(""), HashValue::Bytes({})},
-      {HashValue::Text("one"), HashValue::Double(2.5)}, {HashValue::Bytes({7, 0}), HashValue::Byte(9)},
+      {HashValue::Text("one"), HashValue::Double(2.5)},   {HashValue::Bytes({7, 0}), HashValue::Byte(9)},
   };
   HashTable typed, raw;
   for (int round = 0; round < 40; ++round) {

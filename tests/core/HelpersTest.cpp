@@ -1,14 +1,16 @@
-#include "core/Helpers.h"
-
 #include <gtest/gtest.h>
 
-#include "model/AppState.h"
+#include "core/Helpers.h"
 #include "core/RomBank.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 
 TEST(Helpers, BankPointer) {
-  struct Case { ByteSet in; int want; };
+  struct Case {
+    ByteSet in;
+    int want;
+  };
   for (const Case& c : {Case{{0x00, 0x80}, 0x8000}, Case{{0xFF, 0xBF}, 0xBFFF}, Case{{0x00, 0xC0}, 0},
                         Case{{0x34, 0x12}, 0}, Case{{0x80}, 0}, Case{{0x00, 0x80, 0x00}, 0}, Case{{}, 0}}) {
     EXPECT_EQ(BankPointer(c.in), c.want);
@@ -31,10 +33,14 @@ TEST(Helpers, GridIndex20) {
 }
 
 TEST(Helpers, SplitTextCharsRemovesSpacesFromTheCallersText) {
-  GbkText text = "A B\xB0\xA1\xA1\xA1" "C";
+  GbkText text =
+      "A B\xB0\xA1\xA1\xA1"
+      "C";
   Array1<GbkText> chars;
   EXPECT_EQ(SplitTextChars(text, chars), 1);
-  EXPECT_EQ(text, "AB\xB0\xA1" "C");
+  EXPECT_EQ(text,
+            "AB\xB0\xA1"
+            "C");
   ASSERT_EQ(chars.size(), 4);
   EXPECT_EQ(chars[3], "\xB0\xA1");
   // A1 A1 straddling two characters is not a space.

@@ -1,20 +1,27 @@
-#include "core/HexText.h"
-
 #include <gtest/gtest.h>
+
+#include "core/HexText.h"
 
 using namespace zarq;
 
 TEST(HexText, ToHexText) {
-  struct Case { std::int32_t value; bool plain; const char* want; };
-  for (const Case& c : {Case{0, false, "00"}, Case{0, true, "0"}, Case{5, false, "05"}, Case{255, false, "FF"},
-                        Case{0x123, false, "0123"}, Case{4096, false, "1000"}, Case{-1, false, "FFFFFFFF"},
-                        Case{0x123, true, "123"}}) {
+  struct Case {
+    std::int32_t value;
+    bool plain;
+    const char* want;
+  };
+  for (const Case& c :
+       {Case{0, false, "00"}, Case{0, true, "0"}, Case{5, false, "05"}, Case{255, false, "FF"},
+        Case{0x123, false, "0123"}, Case{4096, false, "1000"}, Case{-1, false, "FFFFFFFF"}, Case{0x123, true, "123"}}) {
     EXPECT_EQ(ToHexText(c.value, c.plain), c.want) << c.value;
   }
 }
 
 TEST(HexText, PaddingHelpersWriteBackOnlyWhereTheyShould) {
-  struct Case { const char* in; const char* want; };
+  struct Case {
+    const char* in;
+    const char* want;
+  };
   for (const Case& c : {Case{"", ""}, Case{"5", "005"}, Case{"42", "042"}, Case{"123", "123"}, Case{"1234", "01234"},
                         Case{"12345", "0012345"}, Case{"123456", "123456"}}) {
     std::string v = c.in;
@@ -41,7 +48,10 @@ TEST(HexText, BytesToHex) {
 }
 
 TEST(HexText, HexTextToInt) {
-  struct Case { const char* in; std::int64_t want; };
+  struct Case {
+    const char* in;
+    std::int64_t want;
+  };
   for (const Case& c : {Case{"", 0}, Case{"FFFF", 65535}, Case{"0x10", 16}, Case{"1F", 31}, Case{"1f", 31},
                         Case{"G1", 1}, Case{" 1", 1}, Case{"FFFFFFFF", 0xFFFFFFFFLL}, Case{"8000", 0x8000}}) {
     EXPECT_EQ(HexTextToInt(c.in), c.want) << c.in;
@@ -53,7 +63,9 @@ TEST(HexText, HexTextToBytesVariants) {
   EXPECT_EQ(HexTextToBytesFast("12 34 5"), (ByteSet{0x12, 0x03, 0x40}));
   EXPECT_EQ(HexTextToBytes("A9"), (ByteSet{0xA9}));
   EXPECT_EQ(HexTextToBytes("a9"), (ByteSet{0xA9}));  // lower case is read as typed
-  EXPECT_EQ(HexTextToBytes("12\xA1\xA1" "34"), (ByteSet{0x12, 0x34}));
+  EXPECT_EQ(HexTextToBytes("12\xA1\xA1"
+                           "34"),
+            (ByteSet{0x12, 0x34}));
   EXPECT_EQ(HexTextToBytes(""), ByteSet{});
   EXPECT_EQ(HexTextToBytesFast("5"), ByteSet{});
   EXPECT_EQ(HexTextToBytesFast("zz1f"), (ByteSet{0x00, 0x1F}));

@@ -1,21 +1,24 @@
-#include "core/NesColours.h"
-
 #include <gtest/gtest.h>
 
 #include "PrintBitmap.h"
 #include "core/Bmp.h"
+#include "core/NesColours.h"
 #include "core/TileBank.h"
 
 using namespace zarq;
 
 TEST(NesColours, MasterPaletteValues) {
-  struct Case { const char* code; int want; };
+  struct Case {
+    const char* code;
+    int want;
+  };
   for (const Case& c : {Case{"00", 0x808080}, Case{"01", 0xB00020}, Case{"16", 0x0050E0}, Case{"3D", 0xA0A0A0},
                         Case{"2D", 0x606060}, Case{"20", 0xFFFFFF}, Case{"30", 0xFFFFFF}, Case{"0A", 0x006E32},
                         Case{"2C", 0xE0D060}, Case{"1F", 0}, Case{"39", 0x80F0C8}, Case{"3C", 0xF0FFA0}}) {
     EXPECT_EQ(NesColourToRgb(c.code), c.want) << c.code;
   }
-  for (const char* black : {"0D", "0E", "0F", "1D", "1E", "1F", "2E", "2F", "3E", "3F"}) EXPECT_EQ(NesColourToRgb(black), 0) << black;
+  for (const char* black : {"0D", "0E", "0F", "1D", "1E", "1F", "2E", "2F", "3E", "3F"})
+    EXPECT_EQ(NesColourToRgb(black), 0) << black;
 }
 
 TEST(NesColours, OnlyTheSixtyFourCodesMatch) {
@@ -36,25 +39,36 @@ TEST(NesColours, OnlyTheSixtyFourCodesMatch) {
 }
 
 TEST(NesColours, ImportAcceptsTwoShadesPerValue) {
-  struct Case { int colour; int value; };
-  for (const Case& c : {Case{0x00FF00, 1}, Case{0x63CF63, 1}, Case{0xFF0000, 2}, Case{0xFF3339, 2},
-                        Case{0xFFFFFF, 3}, Case{0xFFFFDC, 3}, Case{0, 0}, Case{0x00FF01, 0}, Case{0x0000FF, 0},
-                        Case{0xDCFFFF, 0}, Case{0x636363, 0}, Case{0x808080, 0}}) {
+  struct Case {
+    int colour;
+    int value;
+  };
+  for (const Case& c : {Case{0x00FF00, 1}, Case{0x63CF63, 1}, Case{0xFF0000, 2}, Case{0xFF3339, 2}, Case{0xFFFFFF, 3},
+                        Case{0xFFFFDC, 3}, Case{0, 0}, Case{0x00FF01, 0}, Case{0x0000FF, 0}, Case{0xDCFFFF, 0},
+                        Case{0x636363, 0}, Case{0x808080, 0}}) {
     EXPECT_EQ(ImportColourValue(c.colour), c.value) << std::hex << c.colour;
   }
   for (int v = 0; v < 4; ++v) EXPECT_EQ(ImportColourValue(kImportColours[v]), v);
 }
 
 TEST(NesColours, BitmapToTilesPacksBothPlanes) {
-  struct Case { std::string what; Bitmap picture; ByteSet want; };
-  auto tile = [](std::uint8_t low, std::uint8_t high) { ByteSet t(8, low); t.resize(16, high); return t; };
+  struct Case {
+    std::string what;
+    Bitmap picture;
+    ByteSet want;
+  };
+  auto tile = [](std::uint8_t low, std::uint8_t high) {
+    ByteSet t(8, low);
+    t.resize(16, high);
+    return t;
+  };
   Bitmap whiteCorner(8, 8);
   whiteCorner.SetPixel(0, 0, 0xFFFFFF);
   Bitmap greenCorner(8, 8);
   greenCorner.SetPixel(7, 7, 0x00FF00);
   Bitmap withOutside(16, 12, 0xFFFFFF);  // only the top left 8 x 8 counts
   withOutside.FillRect(0, 0, 8, 8, 0x63CF63);
-  Bitmap small(4, 4, 0xFF3339);          // missing pixels count as 0
+  Bitmap small(4, 4, 0xFF3339);  // missing pixels count as 0
   ByteSet smallWant(16, 0);
   for (int y = 0; y < 4; ++y) smallWant[8 + y] = 0xF0;
   ByteSet whiteWant(16, 0), greenWant(16, 0);
@@ -98,7 +112,8 @@ TEST(NesColours, ImportThenRenderGivesThePictureBack) {
   store.RenderTiles1x(1, 1, 5, pictures, 0x00FF00, 0xFF0000, 0xFFFFFF, 3);
   EXPECT_EQ(BitmapFromBmp(pictures[1]), want);
   // A picture drawn in the editing shades imports back to the same tile.
-  EXPECT_EQ(BitmapToTiles(TileBank::RenderTile(tile, 1, kImportColours[1], kImportColours[2], kImportColours[3])), tile);
+  EXPECT_EQ(BitmapToTiles(TileBank::RenderTile(tile, 1, kImportColours[1], kImportColours[2], kImportColours[3])),
+            tile);
 }
 
 TEST(NesColours, PictureToTilesTakesBlocksInReadingOrder) {

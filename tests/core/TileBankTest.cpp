@@ -1,11 +1,10 @@
-#include "core/TileBank.h"
-
 #include <gtest/gtest.h>
 
 #include "PrintBitmap.h"
 #include "TestImage.h"
-#include "model/AppState.h"
 #include "core/Bmp.h"
+#include "core/TileBank.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 
@@ -41,9 +40,7 @@ Bitmap Picture(const ByteSet& bmp) {
 }
 
 // The value (0-3) each colour of a rendering stands for.
-int ValueOf(int colour) {
-  return colour == kC1 ? 1 : colour == kC2 ? 2 : colour == kC3 ? 3 : colour == 0 ? 0 : -1;
-}
+int ValueOf(int colour) { return colour == kC1 ? 1 : colour == kC2 ? 2 : colour == kC3 ? 3 : colour == 0 ? 0 : -1; }
 
 }  // namespace
 
@@ -74,7 +71,11 @@ TEST(TileBank, LoadOfAShortFileLeavesShortAndEmptyBanks) {
 }
 
 TEST(TileBank, PixelsComeFromBothPlanes) {
-  struct Case { std::string what; ByteSet tile; std::function<int(int, int)> value; };
+  struct Case {
+    std::string what;
+    ByteSet tile;
+    std::function<int(int, int)> value;
+  };
   ByteSet topLeft(16, 0), bottomRight(16, 0), mixed(16, 0);
   topLeft[0] = 0x80;
   bottomRight[15] = 0x01;
@@ -82,12 +83,28 @@ TEST(TileBank, PixelsComeFromBothPlanes) {
   mixed[11] = 0x21;  // row 3: columns 2 and 7 in plane 1
   const std::vector<Case> cases = {
       {"zeros", ByteSet(16, 0), [](int, int) { return 0; }},
-      {"plane 0", [] { ByteSet t(8, 0xFF); t.resize(16, 0); return t; }(), [](int, int) { return 1; }},
-      {"plane 1", [] { ByteSet t(8, 0); t.resize(16, 0xFF); return t; }(), [](int, int) { return 2; }},
+      {"plane 0",
+       [] {
+         ByteSet t(8, 0xFF);
+         t.resize(16, 0);
+         return t;
+       }(),
+       [](int, int) { return 1; }},
+      {"plane 1",
+       [] {
+         ByteSet t(8, 0);
+         t.resize(16, 0xFF);
+         return t;
+       }(),
+       [](int, int) { return 2; }},
       {"both", ByteSet(16, 0xFF), [](int, int) { return 3; }},
       {"top left", topLeft, [](int x, int y) { return x == 0 && y == 0 ? 1 : 0; }},
       {"bottom right", bottomRight, [](int x, int y) { return x == 7 && y == 7 ? 2 : 0; }},
-      {"mixed", mixed, [](int x, int y) { return y != 3 ? 0 : x == 2 ? 3 : x == 5 ? 1 : x == 7 ? 2 : 0; }},
+      {"mixed", mixed, [](int x, int y) { return y != 3   ? 0
+                                                 : x == 2 ? 3
+                                                 : x == 5 ? 1
+                                                 : x == 7 ? 2
+                                                          : 0; }},
   };
   for (const Case& c : cases) {
     const Bitmap p = TileBank::RenderTile(c.tile, 1, kC1, kC2, kC3);
@@ -127,7 +144,8 @@ TEST(TileBank, RenderingRunsOnAcrossTheBanksGiven) {
     ASSERT_EQ(pictures.size(), static_cast<int>(want.size()));
     for (int k = 0; k < pictures.size(); ++k) {
       const auto [bank, tile] = want[k];
-      const Bitmap expected = bank < 0 ? Bitmap(8, 8) : TileBank::RenderTile(TileOf(tiles, bank, tile), 1, kC1, kC2, kC3);
+      const Bitmap expected =
+          bank < 0 ? Bitmap(8, 8) : TileBank::RenderTile(TileOf(tiles, bank, tile), 1, kC1, kC2, kC3);
       EXPECT_EQ(Picture(pictures[k + 1]), expected) << "picture " << k;
     }
   };
@@ -174,7 +192,8 @@ TEST(TileBank, RenderRunTileIsOnePictureOfRenderTiles) {
           << zoom << " " << k;
     }
   }
-  EXPECT_EQ(tiles.RenderRunTile(1, 64, kC1, kC2, kC3, 5, 9), TileBank::RenderTile(TileOf(tiles, 9, 0), 1, kC1, kC2, kC3));
+  EXPECT_EQ(tiles.RenderRunTile(1, 64, kC1, kC2, kC3, 5, 9),
+            TileBank::RenderTile(TileOf(tiles, 9, 0), 1, kC1, kC2, kC3));
   EXPECT_TRUE(tiles.RenderRunTile(0, 0, kC1, kC2, kC3, 5).Empty());
   EXPECT_TRUE(tiles.RenderRunTile(5, 0, kC1, kC2, kC3, 5).Empty());
 }
@@ -221,9 +240,9 @@ TEST(TileBank, WriteTilesIntoABankPair) {
     int bank;
     std::optional<int> next;
     bool ok;
-    std::size_t firstAt;   // where bank 10 receives bytes
-    std::size_t inFirst;   // how many
-    std::size_t inNext;    // bytes at the start of bank 20 or (tiles 64+) at secondAt
+    std::size_t firstAt;  // where bank 10 receives bytes
+    std::size_t inFirst;  // how many
+    std::size_t inNext;   // bytes at the start of bank 20 or (tiles 64+) at secondAt
     std::size_t secondAt;
   };
   const std::vector<Case> cases = {
@@ -307,7 +326,10 @@ TEST(TileBank, BackupCopiesAreIndependent) {
 TEST(TileBank, DrawTileDrawsTheTilesPictureInPlaceCutAtTheEdges) {
   const TileBank tiles = Loaded();
   const ByteSet tile = TileOf(tiles, 3, 5);
-  struct Case { int zoom, x, y; std::size_t length; };
+  struct Case {
+    int zoom, x, y;
+    std::size_t length;
+  };
   for (const Case& c : {Case{1, 0, 0, 16}, Case{2, 5, 3, 16}, Case{3, -7, 4, 16}, Case{4, 20, -9, 16},
                         Case{2, 30, 30, 16}, Case{1, 3, 2, 11}, Case{2, -40, 0, 16}}) {
     // Over a picture that is not black, so that the tile's black pixels show too.

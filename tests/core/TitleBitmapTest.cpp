@@ -1,5 +1,3 @@
-#include "core/TitleBitmap.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include "TestImage.h"
 #include "core/Bmp.h"
 #include "core/NesColours.h"
+#include "core/TitleBitmap.h"
 
 using namespace zarq;
 
@@ -54,14 +53,14 @@ struct Case {
 
 const Case kCases[] = {
     {6, {0x00, 0x3F, 0x40, 0x7F, 0x80, 0xBF, 0xC0, 0xFF, 0x12, 0x55}, {0x28, 0x29, 0x2A}, 2},
-    {4, {0x01, 0x41, 0x81, 0xC1}, {0x30}, 1},          // codes past the banks given draw black
+    {4, {0x01, 0x41, 0x81, 0xC1}, {0x30}, 1},  // codes past the banks given draw black
     {3, {0x41, 0x02, 0x81, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}, {0x31, 0x32}, 3},  // a third row is left out
-    {2, {}, {0x01, 0x02, 0x03}, 4},                     // no codes: a black picture
-    {5, {0x10, 0x50}, {}, 2},                           // no banks at all
-    {1, {0x20, 0x60}, {0xFF, 0x00, 0x00}, 2},           // the last block, which the short file lacks
-    {2, {0x7E, 0x7F, 0x3E}, {0xFE}, 2},                 // in the short file: tile 62 cut, 63 missing
-    {0, {0x01}, {0x01, 0x02, 0x03}, 2},                 // no width: no picture
-    {4, {0x01}, {0x01, 0x02, 0x03}, 0},                 // zoom outside 1-4: no picture
+    {2, {}, {0x01, 0x02, 0x03}, 4},                                                // no codes: a black picture
+    {5, {0x10, 0x50}, {}, 2},                                                      // no banks at all
+    {1, {0x20, 0x60}, {0xFF, 0x00, 0x00}, 2},  // the last block, which the short file lacks
+    {2, {0x7E, 0x7F, 0x3E}, {0xFE}, 2},        // in the short file: tile 62 cut, 63 missing
+    {0, {0x01}, {0x01, 0x02, 0x03}, 2},        // no width: no picture
+    {4, {0x01}, {0x01, 0x02, 0x03}, 0},        // zoom outside 1-4: no picture
     {4, {0x01}, {0x01, 0x02, 0x03}, 5},
 };
 
@@ -98,9 +97,9 @@ TEST(TitleBitmap, EqualWhenThePicturesAre) {
   const Case& c = kCases[0];
   const TitleBitmap a = TitleBitmap::Deferred(tiles, c.width, c.codes, c.banks, c.zoom);
   const TitleBitmap b = TitleBitmap::Deferred(tiles, c.width, c.codes, c.banks, c.zoom);
-  EXPECT_EQ(a, b);                         // neither drawn yet
+  EXPECT_EQ(a, b);  // neither drawn yet
   EXPECT_EQ(a, TitleBitmap(DrawnNow(tiles, c.width, c.codes, c.banks, c.zoom)));
-  EXPECT_EQ(b, a);                         // one drawn, one not
+  EXPECT_EQ(b, a);  // one drawn, one not
   // Other tiles that look the same: a black bank missing from the run draws as black tiles do.
   ASSERT_TRUE(tiles.WriteTiles(ByteSet(64 * 16, 0), 0, 0x20));
   EXPECT_EQ(TitleBitmap::Deferred(tiles, 2, {0x40, 0x80}, {0x20}, 1),

@@ -1,8 +1,7 @@
-#include "core/UpdateCheck.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
+#include "core/UpdateCheck.h"
 
 using namespace zarq;
 
@@ -13,7 +12,7 @@ TEST(UpdateCheck, PublishedVersionIsTheFourBytesBehindTheFirstMarker) {
   } cases[] = {
       {"<p>最新版ZarqHV2.1</p>", "V2.1"},
       {"ZarqHV2.3ZarqHV9.9", "V2.3"},
-      {"ZarqHV2", "V2"},      // fewer when the page ends first
+      {"ZarqHV2", "V2"},  // fewer when the page ends first
       {"ZarqH", ""},
       {"zarqhV2.2", std::nullopt},  // the marker is case-sensitive
       {"V2.1", std::nullopt},

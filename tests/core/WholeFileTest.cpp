@@ -1,16 +1,14 @@
-#include "core/WholeFile.h"
-
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <iterator>
 
 #include "NonRegularFiles.h"
 #include "TestImage.h"
+#include "core/WholeFile.h"
 
 using namespace zarq;
 
@@ -109,7 +107,8 @@ TEST(ReplaceFileContents, OnlyTheNameListsMakeAMissingFileAndAFailedWriteLeavesN
   small.rlim_cur = 0x1000;
   auto* previous = ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::optional<std::string> failure = ReplaceFileContents(dir / "big.ini", ByteSet(0x2000, 7), MissingFile::Create);
+  const std::optional<std::string> failure =
+      ReplaceFileContents(dir / "big.ini", ByteSet(0x2000, 7), MissingFile::Create);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, previous);
   EXPECT_TRUE(failure.has_value());

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestStageState.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "database/BattleDialogueChoice.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 

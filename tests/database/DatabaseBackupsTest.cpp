@@ -1,10 +1,9 @@
-#include "database/DatabaseBackups.h"
-
 #include <gtest/gtest.h>
 
 #include "TestDatabaseState.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "database/DatabaseBackups.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 

@@ -1,13 +1,16 @@
-#include "database/FieldValues.h"
-
 #include <gtest/gtest.h>
+
+#include "database/FieldValues.h"
 
 using namespace zarq;
 
 TEST(FieldValues, LeadingNumberReadsTheDigitsBeforeAnythingElse) {
-  struct Case { const char* text; long long want; };
-  for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"12ab", 12}, Case{"  7", 7}, Case{"-15x", -15},
-                        Case{"+3", 3}, Case{"-", 0}, Case{"1 2", 1}, Case{"007", 7}, Case{"300", 300}}) {
+  struct Case {
+    const char* text;
+    long long want;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"12ab", 12}, Case{"  7", 7}, Case{"-15x", -15}, Case{"+3", 3},
+                        Case{"-", 0}, Case{"1 2", 1}, Case{"007", 7}, Case{"300", 300}}) {
     EXPECT_EQ(LeadingNumber(c.text), c.want) << c.text;
   }
   // A number too long for any field stops growing instead of overflowing.
@@ -96,8 +99,8 @@ TEST(FieldValues, AFillShowsWhatTheBoxTakes) {
     long long value;
     const char* shown;
   } cases[] = {
-      {RobotNumber::Mobility, 14, "14"},  {RobotNumber::Mobility, 15, "15"},   {RobotNumber::Mobility, 16, "15"},
-      {RobotNumber::Mobility, 255, "15"}, {RobotNumber::Speed, 255, "255"},    {RobotNumber::Speed, 256, "255"},
+      {RobotNumber::Mobility, 14, "14"},    {RobotNumber::Mobility, 15, "15"}, {RobotNumber::Mobility, 16, "15"},
+      {RobotNumber::Mobility, 255, "15"},   {RobotNumber::Speed, 255, "255"},  {RobotNumber::Speed, 256, "255"},
       {RobotNumber::Defence, 65535, "255"}, {RobotNumber::Hp, 65535, "65535"}, {RobotNumber::Money, 2560, "2550"},
       {RobotNumber::Money, -10, "0"},
   };
@@ -124,10 +127,14 @@ TEST(FieldValues, MoneyShowsInTensAndStepsByTen) {
 }
 
 TEST(FieldValues, DistanceHitStaysWithinAHundredPercent) {
-  struct Case { const char* text; std::uint8_t value; const char* box; };
-  for (const Case& c : {Case{"150", 100, "100"}, Case{"101", 100, "100"}, Case{"100", 100, nullptr},
-                        Case{"99", 99, nullptr}, Case{"", 0, "0"}, Case{"37", 37, nullptr},
-                        Case{"abc", 0, nullptr}, Case{"-5", 0, "0"}}) {
+  struct Case {
+    const char* text;
+    std::uint8_t value;
+    const char* box;
+  };
+  for (const Case& c :
+       {Case{"150", 100, "100"}, Case{"101", 100, "100"}, Case{"100", 100, nullptr}, Case{"99", 99, nullptr},
+        Case{"", 0, "0"}, Case{"37", 37, nullptr}, Case{"abc", 0, nullptr}, Case{"-5", 0, "0"}}) {
     const LimitedNumber hit = ReadDistanceHit(c.text);
     EXPECT_EQ(hit.value, c.value) << c.text;
     EXPECT_EQ(hit.boxText.has_value(), c.box != nullptr) << c.text;

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "TestImagePacking.h"
-#include "model/AppState.h"
 #include "core/HexText.h"
 #include "database/OtherSettings.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 

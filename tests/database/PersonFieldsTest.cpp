@@ -1,11 +1,15 @@
-#include "database/PersonFields.h"
-
 #include <gtest/gtest.h>
+
+#include "database/PersonFields.h"
 
 using namespace zarq;
 
 TEST(PersonFields, AddressCombosShowOnePortraitPerSixteenTiles) {
-  struct Case { std::uint8_t address; int back; int front; };
+  struct Case {
+    std::uint8_t address;
+    int back;
+    int front;
+  };
   for (const Case& c : {Case{0xC0, 0, 0}, Case{0xD0, 1, 1}, Case{0xF0, 3, 3}, Case{0x80, -4, 0}, Case{0xB0, -1, 3},
                         Case{0x90, -3, 1}}) {
     EXPECT_EQ(BackAddressIndex(c.address), c.back) << int(c.address);
@@ -14,7 +18,10 @@ TEST(PersonFields, AddressCombosShowOnePortraitPerSixteenTiles) {
 }
 
 TEST(PersonFields, MusicComboHoldsTheDefaultThenTheCodes80ToFF) {
-  struct Case { std::uint8_t music; int index; };
+  struct Case {
+    std::uint8_t music;
+    int index;
+  };
   for (const Case& c : {Case{0x00, 0}, Case{0x80, 1}, Case{0x94, 21}, Case{0xFF, 128}, Case{0x7F, -1}, Case{0x01, -1}})
     EXPECT_EQ(MusicComboIndex(c.music), c.index) << int(c.music);
 }

@@ -1,8 +1,8 @@
-#include "database/PictureFields.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "database/PictureFields.h"
 
 using namespace zarq;
 
@@ -24,7 +24,8 @@ TEST(PictureFields, PortraitAddressesFromTheirItems) {
     int item, bank;
     std::uint8_t front, back;
   } cases[] = {
-      {0x80, 0, 0x80, 0xC0}, {0x90, 2, 0x90, 0xD0}, {0x90, 3, 0xD0, 0xD0}, {0xB0, 255, 0xF0, 0xF0}, {0xA0, 12, 0xA0, 0xE0},
+      {0x80, 0, 0x80, 0xC0},   {0x90, 2, 0x90, 0xD0},  {0x90, 3, 0xD0, 0xD0},
+      {0xB0, 255, 0xF0, 0xF0}, {0xA0, 12, 0xA0, 0xE0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FrontAddressFor(c.item, c.bank), c.front) << c.item << " " << c.bank;

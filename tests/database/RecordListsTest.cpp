@@ -1,13 +1,16 @@
-#include "database/RecordLists.h"
-
 #include <gtest/gtest.h>
 
 #include "core/GbkCodec.h"
+#include "database/RecordLists.h"
 
 using namespace zarq;
 
 TEST(RecordLists, EntryTextsNumberInHexAndThreeDigits) {
-  struct Case { int n; const char* name; const char* want; };
+  struct Case {
+    int n;
+    const char* name;
+    const char* want;
+  };
   for (const Case& c : {Case{1, "甲", "[01]001：甲"}, Case{10, "N", "[0A]010：N"}, Case{26, "X", "[1A]026：X"},
                         Case{40, "", "[28]040："}, Case{100, "", "[64]100："}, Case{255, "N", "[FF]255：N"},
                         Case{256, "N", "[0100]256：N"}}) {
@@ -17,7 +20,11 @@ TEST(RecordLists, EntryTextsNumberInHexAndThreeDigits) {
 }
 
 TEST(RecordLists, BankComboItemsNameTheFileOffsetOfEachBank) {
-  struct Case { int bank; const char* want; const char* portrait; };
+  struct Case {
+    int bank;
+    const char* want;
+    const char* portrait;
+  };
   for (const Case& c : {Case{0, "[00]000：40010", "图库000"}, Case{3, "[03]003：40C10", "图库003"},
                         Case{16, "[10]016：44010", "图库016"}, Case{255, "[FF]255：7FC10", "图库255"}}) {
     EXPECT_EQ(BankComboItemText(c.bank), Gbk(c.want)) << c.bank;

@@ -1,5 +1,3 @@
-#include "database/RobotDrawing.h"
-
 #include <gtest/gtest.h>
 
 #include "PrintBitmap.h"
@@ -8,6 +6,7 @@
 #include "core/Helpers.h"
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "database/RobotDrawing.h"
 
 using namespace zarq;
 
@@ -154,7 +153,11 @@ TEST(RobotDrawing, TheIconComesFromTheIconStagesBanksInTheSidesColours) {
   stages[2].Icons.IconBanks = {20, 21, 22};
   RobotRecord r = Robot(0);
   r.IconStage = 2;
-  struct Case { int icon; int bank; int tile; };
+  struct Case {
+    int icon;
+    int bank;
+    int tile;
+  };
   for (const Case& c : {Case{0x04, 20, 4}, Case{0x41, 21, 1}, Case{0x8C, 22, 12}}) {
     r.Stats.Icon = static_cast<std::uint8_t>(c.icon);
     EXPECT_EQ(RobotIconPicture(Tiles(), stages, r, 0),

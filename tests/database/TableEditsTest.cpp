@@ -1,8 +1,8 @@
-#include "database/TableEdits.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
+
+#include "database/TableEdits.h"
 
 using namespace zarq;
 
@@ -14,11 +14,10 @@ TEST(DialogueVariants, ReplacingAVariantRebuildsTheEntryWithEverySeparator) {
     GbkText expected;
   };
   const Case cases[] = {
-      {"A", 0, "X", "X++"},              // a text without "++" gains one
-      {"A++B++", 0, "", "++B++"},        // an emptied variant keeps its place
-      {"A++B++", 1, "C", "A++C++"},
-      {"A++B++", 2, "C", "A++B++"},      // no such variant: unchanged
-      {"", 0, "N", "N++"},               // an empty entry has one variant to type into
+      {"A", 0, "X", "X++"},                                        // a text without "++" gains one
+      {"A++B++", 0, "", "++B++"},                                  // an emptied variant keeps its place
+      {"A++B++", 1, "C", "A++C++"}, {"A++B++", 2, "C", "A++B++"},  // no such variant: unchanged
+      {"", 0, "N", "N++"},                                         // an empty entry has one variant to type into
       {"A++B", 1, "B", "A++B++"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReplaceDialogueVariant(c.entry, c.variant, c.text), c.expected) << c.entry;
@@ -33,8 +32,8 @@ TEST(ShopRecords, ItemsAreStoredInComboOrderSkippingNone) {
 
 // Rows F0-FC are elements 1-13; FE is element 15, FD has no row.
 TEST(ShopRecords, EachRowEditsTheShopItsLabelNames) {
-  for (const auto& [row, shop] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{1, 2}, std::pair{12, 13},
-                                 std::pair{13, 15}, std::pair{14, 0}})
+  for (const auto& [row, shop] :
+       {std::pair{-1, 0}, std::pair{0, 1}, std::pair{1, 2}, std::pair{12, 13}, std::pair{13, 15}, std::pair{14, 0}})
     EXPECT_EQ(ShopOfRow(row), shop) << row;
 }
 
@@ -82,7 +81,7 @@ TEST(ExperienceTable, TotalsStayWithinSixteenBits) {
     int delta;
     int second, third;  // elements 2 and 3 of {10, 30, 60, 65535} after the delta from level 2
   } cases[] = {
-      {-29, 1, 31},   {-30, 0, 30},        {-31, 0, 29},        {-61, 0, 0},         {-100, 0, 0},
+      {-29, 1, 31},          {-30, 0, 30},          {-31, 0, 29},          {-61, 0, 0},           {-100, 0, 0},
       {65474, 65504, 65534}, {65475, 65505, 65535}, {65476, 65506, 65535}, {70000, 65535, 65535},
   };
   for (const auto& c : cases) {
@@ -108,12 +107,11 @@ TEST(ExperienceTable, LevelCountChanges) {
     SetLevelCount(exp, growth, c.to);
     ASSERT_EQ(exp.size(), c.to) << c.from << "->" << c.to;
     EXPECT_EQ(growth[1].size(), 2u + static_cast<std::size_t>(c.digitsAdded));
-    for (int k = 1; k <= c.to; ++k)
-      EXPECT_EQ(exp[k], k < c.from || c.to <= c.from ? k * 10 : 65535) << k;
+    for (int k = 1; k <= c.to; ++k) EXPECT_EQ(exp[k], k < c.from || c.to <= c.from ? k * 10 : 65535) << k;
   }
   // A count outside 1-99 takes the nearest bound: never a table without levels.
   for (const auto& [levels, kept] : {std::pair{-4, 1}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2},
-                                    std::pair{98, 98}, std::pair{99, 99}, std::pair{100, 99}, std::pair{500, 99}}) {
+                                     std::pair{98, 98}, std::pair{99, 99}, std::pair{100, 99}, std::pair{500, 99}}) {
     Array1<int> exp(5, 1);
     Array1<GbkText> growth;
     SetLevelCount(exp, growth, levels);

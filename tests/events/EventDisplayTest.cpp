@@ -1,14 +1,13 @@
 // The line of every command family, exactly as the event lists show it.
-#include "events/EventDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "events/EventDisplay.h"
+#include "model/AppState.h"
 #include "rom/EventOpcodes.h"
 #include "rom/NameLists.h"
 
@@ -61,15 +60,9 @@ TEST_P(EventLine, ReadsAsTheGameMeansIt) {
 }
 
 const std::vector<LineCase> kEmptyAndUnknown = {
-    {{}, "空事件"},
-    {{0x1F}, "1F*"},
-    {{0x20, 1, 2}, "20*"},
-    {{0x35, 1, 2}, "35*"},
-    {{0x3A}, "3A*"},
-    {{0x5F, 0x44}, "5F*"},
-    {{0xD6}, "D6*"},
-    {{0xFF}, "FF*"},
-    {{0x14, 1, 2, 3}, "向最近的敌人移动"},  // bytes past the line are ignored
+    {{}, "空事件"},        {{0x1F}, "1F*"}, {{0x20, 1, 2}, "20*"},
+    {{0x35, 1, 2}, "35*"}, {{0x3A}, "3A*"}, {{0x5F, 0x44}, "5F*"},
+    {{0xD6}, "D6*"},       {{0xFF}, "FF*"}, {{0x14, 1, 2, 3}, "向最近的敌人移动"},  // bytes past the line are ignored
 };
 
 const std::vector<LineCase> kConditions = {

@@ -1,14 +1,13 @@
 // The event editor's edits of its lists and tables, without the window.
-#include "events/EventEditing.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "EventTestLists.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "events/EventEditing.h"
+#include "model/AppState.h"
 #include "rom/EventBlock.h"
 
 using namespace zarq;

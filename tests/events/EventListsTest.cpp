@@ -1,14 +1,13 @@
 // The rows of the event lists and 粘贴.
-#include "events/EventLists.h"
-
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
 #include "EventTestLists.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "events/EventLists.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 using test::List;

@@ -1,7 +1,5 @@
 // The event editor's packing of banks 13 and 14, checked by what the next
 // opening of the image reads.
-#include "events/EventScriptPacker.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,8 +7,9 @@
 #include "EventTestLists.h"
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
-#include "model/AppState.h"
 #include "events/EventScriptFormat.h"
+#include "events/EventScriptPacker.h"
+#include "model/AppState.h"
 #include "rom/EventBlock.h"
 #include "rom/Events.h"
 
@@ -102,7 +101,8 @@ TEST_F(EventPacking, EditedListsReadBack) {
   Load(4);
   EventScriptSet& e = state->EventScripts;
   // A loop with a branch out of it, dialogue and a reward.
-  e.InterfaceEvents[2] = List({{0x00, 5}, {0x58, 4, 0}, {0x40, 1, 2, 0}, {0x55, 0, 0}, {0x6D, 0x64, 0, 0x2C, 1}, {0xDF}});
+  e.InterfaceEvents[2] =
+      List({{0x00, 5}, {0x58, 4, 0}, {0x40, 1, 2, 0}, {0x55, 0, 0}, {0x6D, 0x64, 0, 0x2C, 1}, {0xDF}});
   e.TurnEvents[4] = List({{0x14}, {0x55, 0x34, 0x12, 0xFF}});  // a jump the loader could not resolve
   e.OwnActionEvents.append(List({{0x57, 0x00, 0x01, 0xFF}, {0x1A, 3}, {0xDF}}));
   e.PersuasionEvents.append(List({{0x03, 2}, {0xDF}}));
@@ -139,7 +139,7 @@ TEST_F(EventPacking, PersuasionRecordsOnePerListClosedByThreeFF) {
   Load(4);
   EventScriptSet& e = state->EventScripts;
   e.PersuasionRecords[1] = {7, 8, 9};
-  e.PersuasionRecords[2] = {1};  // short: filled with zeros
+  e.PersuasionRecords[2] = {1};           // short: filled with zeros
   e.PersuasionRecords.append({5, 5, 5});  // beyond the lists: not written
   Pack();
   EXPECT_EQ(state->RomBanks[14].Read(kPersuasionTable, 12),
@@ -204,8 +204,8 @@ TEST(EventPackingLimit, TheRestOfTheBankIsClearedButItsLastByteKept) {
   ASSERT_EQ(SaveStageEvents16(*s), 1);
   const int end = kFirstEventTable + 7 * 3;
   EXPECT_EQ(s->RomBanks[13].Read(kFirstEventTable, 21),
-            (ByteSet{0xA7, 0x93, 0xDF, 0xAA, 0x93, 0xDF, 0xAD, 0x93, 0xDF, 0xB0, 0x93, 0xDF, 0xB3, 0x93, 0xDF, 0xB6,
-                     0x93, 0xDF, 0xB9, 0x93, 0xDF}));
+            (ByteSet{0xA7, 0x93, 0xDF, 0xAA, 0x93, 0xDF, 0xAD, 0x93, 0xDF, 0xB0, 0x93,
+                     0xDF, 0xB3, 0x93, 0xDF, 0xB6, 0x93, 0xDF, 0xB9, 0x93, 0xDF}));
   EXPECT_EQ(s->RomBanks[13].Read(end, 0xBFFF - end), ByteSet(static_cast<std::size_t>(0xBFFF - end), 0));
   EXPECT_EQ(s->RomBanks[13].Get(0xBFFF), 0x77);
   EXPECT_EQ(s->RomBanks[13].Get(0x8000), 0x66);

@@ -1,9 +1,8 @@
-#include "graphics/FragmentAssembly.h"
-
 #include <gtest/gtest.h>
 
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "graphics/FragmentAssembly.h"
 #include "packing/SpriteEncoder.h"
 
 using namespace zarq;

@@ -1,5 +1,3 @@
-#include "graphics/PictureExport.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "core/Bmp.h"
 #include "core/GbkCodec.h"
 #include "core/NesColours.h"
+#include "graphics/PictureExport.h"
 #include "graphics/PictureImport.h"
 #include "rom/Persons.h"
 
@@ -31,7 +30,8 @@ int ImportPixel(const ByteSet& tile, int x, int y) {
 }
 
 // Whether the 8 x 8 block at (left, top) of a BMP shows the tile, mirrored as asked.
-bool ShowsTile(const ByteSet& bmp, int left, int top, const ByteSet& tile, bool leftRight = false, bool topBottom = false) {
+bool ShowsTile(const ByteSet& bmp, int left, int top, const ByteSet& tile, bool leftRight = false,
+               bool topBottom = false) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
       if (BmpPixel(bmp, left + (leftRight ? 7 - x : x), top + (topBottom ? 7 - y : y)) != ImportPixel(tile, x, y))
@@ -70,7 +70,7 @@ TEST(ExportNames, NamesBecomeSafePathComponents) {
       {".", "_"},
       {"..", "_"},
       {"...", "..."},
-      {"\x81", "_"},                      // a lead byte without its second byte
+      {"\x81", "_"},                              // a lead byte without its second byte
       {Gbk("甲") + "\xFF" + Gbk("乙"), "甲_乙"},  // a byte GBK has no character for
   };
   for (const auto& [name, safe] : cases) EXPECT_EQ(SafePathComponent(name), safe);
@@ -85,8 +85,8 @@ struct RobotExportTest : ::testing::Test {
   std::unique_ptr<AppState> state = test::MakeGraphicsState();
   RobotRecord& robot = state->Robots[1];
   RobotExportTest() {
-    robot.PuzzleCode[0] = 0x05;            // (0, 0): tile 5 of bank 10
-    robot.PuzzleCode[1 + 20 * 2] = 0x41;   // (1, 2): tile 1 of bank 11
+    robot.PuzzleCode[0] = 0x05;           // (0, 0): tile 5 of bank 10
+    robot.PuzzleCode[1 + 20 * 2] = 0x41;  // (1, 2): tile 1 of bank 11
     robot.FragmentCode = {0x10, 0x20, 0x05, 0x01, 0x30, 0x00, 0x42, 0x02, 0x50, 0x50, 0x03, 0x03};
   }
 };
@@ -156,8 +156,9 @@ TEST_F(RobotExportTest, AnEmptyFragmentDrawsNothing) {
 
 TEST_F(RobotExportTest, IconsTakeTheSideOrTheImportColours) {
   robot.Stats.Icon = 0x44;
-  for (const auto& [kind, colours] : {std::pair{3, std::array{"37", "27", "16"}}, std::pair{2, std::array{"30", "21", "02"}},
-                                      std::pair{1, std::array{"37", "27", "16"}}, std::pair{0, std::array{"30", "21", "02"}}}) {
+  for (const auto& [kind, colours] :
+       {std::pair{3, std::array{"37", "27", "16"}}, std::pair{2, std::array{"30", "21", "02"}},
+        std::pair{1, std::array{"37", "27", "16"}}, std::pair{0, std::array{"30", "21", "02"}}}) {
     robot.Picture.Kind = static_cast<std::uint8_t>(kind);
     const RobotExportPictures p = RenderRobotExport(*state, robot);
     const int side[4] = {0, NesColourToRgb(colours[0]), NesColourToRgb(colours[1]), NesColourToRgb(colours[2])};
@@ -182,15 +183,14 @@ TEST_F(RobotExportTest, TheImportColourFilesUploadBackToTheSameTiles) {
   ByteSet flipped(16);
   for (int y = 0; y < 8; ++y) flipped[y] = upright[7 - y], flipped[8 + y] = upright[15 - y];
   EXPECT_EQ(BitmapToTiles(BitmapFromBmp(p.fragment).Region(0x30, 0x01, 8, 8)), flipped);
-  EXPECT_EQ(PictureToTiles(BitmapFromBmp(*p.importIcon)),
-            [&] {
-              ByteSet four;
-              for (int k = 0; k < 4; ++k) {
-                const ByteSet t = TilePattern(0x20, k);
-                four.insert(four.end(), t.begin(), t.end());
-              }
-              return four;
-            }());
+  EXPECT_EQ(PictureToTiles(BitmapFromBmp(*p.importIcon)), [&] {
+    ByteSet four;
+    for (int k = 0; k < 4; ++k) {
+      const ByteSet t = TilePattern(0x20, k);
+      four.insert(four.end(), t.begin(), t.end());
+    }
+    return four;
+  }());
 }
 
 TEST(PortraitExport, TheSidesAreDrawnFromTheirBankPairsInTheImportColours) {
@@ -245,7 +245,8 @@ TEST_F(ExportFilesTest, EveryRobotGetsItsFolderOfFiveFiles) {
   EXPECT_EQ(Names(fs::path(std::u8string(folder.begin(), folder.end()))),
             (std::set<std::string>{"001：A", "002：B", "003：C"}));
   const fs::path a = dir.Path() / fs::path(u8"导出") / fs::path(u8"001：A");
-  EXPECT_EQ(Names(a), (std::set<std::string>{"A[效果].bmp", "A[机体].bmp", "A[碎片].bmp", "A[图标1].bmp", "A[图标2].bmp"}));
+  EXPECT_EQ(Names(a),
+            (std::set<std::string>{"A[效果].bmp", "A[机体].bmp", "A[碎片].bmp", "A[图标1].bmp", "A[图标2].bmp"}));
   const RobotExportPictures expected = RenderRobotExport(*state, state->Robots[1]);
   EXPECT_EQ(test::ReadBytes(a / fs::path(u8"A[效果].bmp")), expected.effect);
   EXPECT_EQ(test::ReadBytes(a / fs::path(u8"A[机体].bmp")), expected.picture);

@@ -1,5 +1,3 @@
-#include "graphics/PictureImport.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "TestGraphicsState.h"
 #include "core/Bmp.h"
 #include "core/NesColours.h"
+#include "graphics/PictureImport.h"
 
 using namespace zarq;
 using test::StoredTile;
@@ -159,9 +158,9 @@ TEST(PictureImport, IconsLieInOneOfTheStagesThreeIconBanks) {
     int icon;
     std::optional<IconPlace> place;
   };
-  const Case cases[] = {{0x00, IconPlace{0x20, 0}},  {0x3C, IconPlace{0x20, 60}}, {0x44, IconPlace{0x21, 4}},
-                        {0x45, IconPlace{0x21, 5}},  {0xBC, IconPlace{0x22, 60}}, {0x3D, std::nullopt},
-                        {0x7F, std::nullopt},        {0xC0, std::nullopt},        {0xFF, std::nullopt}};
+  const Case cases[] = {{0x00, IconPlace{0x20, 0}}, {0x3C, IconPlace{0x20, 60}}, {0x44, IconPlace{0x21, 4}},
+                        {0x45, IconPlace{0x21, 5}}, {0xBC, IconPlace{0x22, 60}}, {0x3D, std::nullopt},
+                        {0x7F, std::nullopt},       {0xC0, std::nullopt},        {0xFF, std::nullopt}};
   for (const Case& c : cases) {
     robot.Stats.Icon = static_cast<std::uint8_t>(c.icon);
     EXPECT_EQ(RobotIconPlace(*state, robot), c.place) << c.icon;
@@ -215,10 +214,13 @@ TEST_F(ImportFileTest, ARefusedPictureChangesNothing) {
   std::vector<Case> cases = {
       {Picture("wide.bmp", wide), {.kind = 0, .bank1 = 50, .bank2 = 51}, kTooManyRobotTiles},
       {Picture("odd.bmp", Bitmap(12, 8)), {.kind = 0}, {"上传的图片宽度必须为8的倍数", "提示", platform::Icon::None}},
-      {(dir / "none.bmp").string(), {.kind = 0}, {"上传的图片无法读取，请选择未压缩的BMP图片", "提示", platform::Icon::None}},
+      {(dir / "none.bmp").string(),
+       {.kind = 0},
+       {"上传的图片无法读取，请选择未压缩的BMP图片", "提示", platform::Icon::None}},
       {dir.Path().string(), {.kind = 0}, {"上传的图片无法读取，请选择未压缩的BMP图片", "提示", platform::Icon::None}},
       // A bank that does not exist: the write is refused whole.
-      {Picture("ok.bmp", wide), {.kind = 2, .bank1 = 255, .bank2 = 256, .offsetText = "30"},
+      {Picture("ok.bmp", wide),
+       {.kind = 2, .bank1 = 255, .bank2 = 256, .offsetText = "30"},
        {"图块无法写入所选的图库", "错误", platform::Icon::Error}},
   };
   test::WriteBytes(dir / "broken.bmp", {'B', 'M', 1, 2, 3});

@@ -1,5 +1,3 @@
-#include "graphics/PuzzleAssembly.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "core/HexText.h"
 #include "graphics/BankItems.h"
+#include "graphics/PuzzleAssembly.h"
 #include "packing/PuzzleEncoder.h"
 #include "rom/PuzzleCode.h"
 
@@ -24,9 +23,15 @@ ByteSet GridWith(std::initializer_list<std::array<int, 3>> cells) {
 }  // namespace
 
 TEST(BankItems, NameTheBankInHexAndDecimalAndItsFileOffset) {
-  EXPECT_EQ(BankItemText(0), "[00]000\xA3\xBA" "40010");
-  EXPECT_EQ(BankItemText(16), "[10]016\xA3\xBA" "44010");
-  EXPECT_EQ(BankItemText(255), "[FF]255\xA3\xBA" "7FC10");
+  EXPECT_EQ(BankItemText(0),
+            "[00]000\xA3\xBA"
+            "40010");
+  EXPECT_EQ(BankItemText(16),
+            "[10]016\xA3\xBA"
+            "44010");
+  EXPECT_EQ(BankItemText(255),
+            "[FF]255\xA3\xBA"
+            "7FC10");
   EXPECT_EQ(ThreeDigitNumber(7), "007");
   EXPECT_EQ(ThreeDigitNumber(42), "042");
   EXPECT_EQ(ThreeDigitNumber(123), "123");

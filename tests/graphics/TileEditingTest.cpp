@@ -1,9 +1,8 @@
-#include "graphics/TileEditing.h"
-
 #include <gtest/gtest.h>
 
 #include "TestGraphicsState.h"
 #include "core/Bmp.h"
+#include "graphics/TileEditing.h"
 
 using namespace zarq;
 using test::StoredTile;

@@ -1,8 +1,7 @@
-#include "graphics/TitleAssembly.h"
-
 #include <gtest/gtest.h>
 
 #include "TestGraphicsState.h"
+#include "graphics/TitleAssembly.h"
 #include "rom/Stages.h"
 
 using namespace zarq;
@@ -26,8 +25,8 @@ TEST(TitleAssembly, TheFieldsShowTheTitle) {
 }
 
 TEST(TitleAssembly, NumbersKeepTheLowByteOfTheirLeadingDigits) {
-  const std::pair<const char*, int> cases[] = {{"300", 44}, {"12", 12}, {"12x", 12}, {"x12", 0}, {"", 0},
-                                               {"255", 255}, {"256", 0}, {"99999999999999999999", 255}};
+  const std::pair<const char*, int> cases[] = {{"300", 44}, {"12", 12},   {"12x", 12}, {"x12", 0},
+                                               {"", 0},     {"255", 255}, {"256", 0},  {"99999999999999999999", 255}};
   for (const auto& [text, value] : cases) EXPECT_EQ(LeadingDecimalByte(text), value) << text;
 }
 

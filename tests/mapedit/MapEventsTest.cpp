@@ -1,9 +1,8 @@
-#include "mapedit/MapEvents.h"
-
 #include <gtest/gtest.h>
 
 #include "TestStageState.h"
 #include "core/GbkCodec.h"
+#include "mapedit/MapEvents.h"
 
 using namespace zarq;
 

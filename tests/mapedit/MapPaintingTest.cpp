@@ -1,6 +1,6 @@
-#include "mapedit/MapPainting.h"
-
 #include <gtest/gtest.h>
+
+#include "mapedit/MapPainting.h"
 
 using namespace zarq;
 
@@ -49,8 +49,8 @@ TEST(MapPainting, RefusedPaintChangesNothing) {
     int tile;
   };
   const Case cases[] = {
-      {"kind 0", 0, 3},          {"kind past the map", 7, 3}, {"tile box 0", 1, 0},
-      {"tile box 17", 1, 17},    {"negative kind", -1, 3},
+      {"kind 0", 0, 3},       {"kind past the map", 7, 3}, {"tile box 0", 1, 0},
+      {"tile box 17", 1, 17}, {"negative kind", -1, 3},
   };
   for (const Case& c : cases) {
     StageMap map{3, 2, {0, 1, 2, 3, 4, 5, 9, 9}};  // two stray cells

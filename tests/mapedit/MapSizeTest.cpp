@@ -1,6 +1,6 @@
-#include "mapedit/MapSize.h"
-
 #include <gtest/gtest.h>
+
+#include "mapedit/MapSize.h"
 
 using namespace zarq;
 
@@ -47,14 +47,10 @@ TEST(ResizeStageMap, StopsAtOneAndThirtyTwo) {
     int result;
   };
   const Case cases[] = {
-      {"narrowing a 1-wide map", 1, 5, kRemoveColumn, 0},
-      {"widening a 32-wide map", 32, 5, kAddColumn, 0},
-      {"removing a row of a 1-high map", 5, 1, kRemoveRow, 0},
-      {"adding a row to a 32-high map", 5, 32, kAddRow, 0},
-      {"widening a 31-wide map", 31, 2, kAddColumn, 1},
-      {"adding a row to a 31-high map", 2, 31, kAddRow, 1},
-      {"narrowing a 2-wide map", 2, 3, kRemoveColumn, 1},
-      {"removing a row of a 2-high map", 3, 2, kRemoveRow, 1},
+      {"narrowing a 1-wide map", 1, 5, kRemoveColumn, 0},      {"widening a 32-wide map", 32, 5, kAddColumn, 0},
+      {"removing a row of a 1-high map", 5, 1, kRemoveRow, 0}, {"adding a row to a 32-high map", 5, 32, kAddRow, 0},
+      {"widening a 31-wide map", 31, 2, kAddColumn, 1},        {"adding a row to a 31-high map", 2, 31, kAddRow, 1},
+      {"narrowing a 2-wide map", 2, 3, kRemoveColumn, 1},      {"removing a row of a 2-high map", 3, 2, kRemoveRow, 1},
   };
   for (const Case& c : cases) {
     StageMap map{c.width, c.height, Counting(c.width * c.height)};

@@ -1,24 +1,22 @@
-#include "mapedit/SaveRom.h"
-
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <gtest/gtest.h>
 
 #include "NonRegularFiles.h"
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/Utf8Path.h"
 #include "core/WholeFile.h"
-#include "rom/LoadRom.h"
-#include "rom/Mapper.h"
+#include "mapedit/SaveRom.h"
+#include "model/AppState.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
+#include "rom/LoadRom.h"
+#include "rom/Mapper.h"
 #include "rom/NameLists.h"
 #include "rom/RomImage.h"
 
@@ -360,7 +358,8 @@ TEST_F(SaveRomFixture, PackersRunFirstInOrderAndAnOverflowDoesNotStopTheSave) {
       },
       [&](AppState&) {
         ran.push_back("shops");
-        platform::Current().MessageBox("保存商店数据:空间不足!", "错误", platform::Buttons::Ok, platform::Icon::Warning);
+        platform::Current().MessageBox("保存商店数据:空间不足!", "错误", platform::Buttons::Ok,
+                                       platform::Icon::Warning);
         return 0;
       },
   };
@@ -382,8 +381,8 @@ TEST_F(SaveRomFixture, NameListsAreWrittenWhole) {
     const char* file;
     int lines;
   };
-  for (const Case& c : {Case{kStageTitlesFile, 32}, Case{kOwnActionNamesFile, 256},
-                        Case{kEnemyActionNamesFile, 256}, Case{kMapEventNamesFile, 256}}) {
+  for (const Case& c : {Case{kStageTitlesFile, 32}, Case{kOwnActionNamesFile, 256}, Case{kEnemyActionNamesFile, 256},
+                        Case{kMapEventNamesFile, 256}}) {
     const ByteSet bytes = test::ReadBytes(config / fs::u8path(c.file));
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(SplitConfigNameList(text).size(), c.lines) << c.file;

@@ -5,10 +5,10 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
-#include "model/AppState.h"
 #include "mapedit/MapEvents.h"
 #include "mapedit/TileAttributes.h"
 #include "mapedit/UnitConfigs.h"
+#include "model/AppState.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
 #include "rom/Stages.h"

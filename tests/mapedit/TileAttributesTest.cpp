@@ -1,11 +1,10 @@
-#include "mapedit/TileAttributes.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
 #include "core/NesColours.h"
+#include "mapedit/TileAttributes.h"
 #include "rom/LoadRom.h"
 
 using namespace zarq;
@@ -100,8 +99,10 @@ TEST_F(TileAttributes, DefenceCorrectionTakesLeadingDigitsUpTo127) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"", 0}, {"abc", 0}, {"20", 20}, {"20x", 20}, {"007", 7}, {"127", 127},
-               {"128", 127}, {"200", 127}, {"99999999999999", 127}, {"-5", 0}, {" 5", 0}};
+  } cases[] = {{"", 0},      {"abc", 0},   {"20", 20},
+               {"20x", 20},  {"007", 7},   {"127", 127},
+               {"128", 127}, {"200", 127}, {"99999999999999", 127},
+               {"-5", 0},    {" 5", 0}};
   for (const auto& c : cases) EXPECT_EQ(DefenceCorrection(c.text), c.value) << c.text;
 }
 

@@ -1,10 +1,9 @@
-#include "mapedit/UnitConfigs.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
 #include "core/GbkCodec.h"
+#include "mapedit/UnitConfigs.h"
 
 using namespace zarq;
 

@@ -1,10 +1,9 @@
-#include "mapedit/UnitInfoTip.h"
-
 #include <gtest/gtest.h>
 
 #include "TestStageState.h"
 #include "core/GbkCodec.h"
 #include "mapedit/UnitConfigs.h"
+#include "mapedit/UnitInfoTip.h"
 
 using namespace zarq;
 
@@ -51,13 +50,13 @@ struct UnitInfoTip : ::testing::Test {
 }  // namespace
 
 TEST_F(UnitInfoTip, LevelOneShowsBaseValuesAndTheExactLayout) {
-  const GbkText expected = Gbk(
-      "机师：人物2\r\nHP:10  强度:2  防御:3  速度:4  机动:1"
-      "\r\n\r\n机体：机体3\r\nHP:40000  强度:50  防御:60  速度:70  机动:5"
-      "\r\n\r\n等级：1最终属性：HP:40010  强度:52  防御:63  速度:74  机动:6"
-      "\r\n\r\n武器1：武器5（射程:3 命中:80 技能:必杀)\r\n火力： 空:72 陆:82 海:52"
-      "\r\n\r\n武器2：没有武器（射程:0 命中:0 技能:)\r\n火力： 空:0 陆:0 海:0"
-      "\r\n\r\n行动：敌方行动1");
+  const GbkText expected =
+      Gbk("机师：人物2\r\nHP:10  强度:2  防御:3  速度:4  机动:1"
+          "\r\n\r\n机体：机体3\r\nHP:40000  强度:50  防御:60  速度:70  机动:5"
+          "\r\n\r\n等级：1最终属性：HP:40010  强度:52  防御:63  速度:74  机动:6"
+          "\r\n\r\n武器1：武器5（射程:3 命中:80 技能:必杀)\r\n火力： 空:72 陆:82 海:52"
+          "\r\n\r\n武器2：没有武器（射程:0 命中:0 技能:)\r\n火力： 空:0 陆:0 海:0"
+          "\r\n\r\n行动：敌方行动1");
   EXPECT_EQ(UnitInfoText(*state, stage, kEnemySide, 1), expected);
 }
 

@@ -1,9 +1,8 @@
-#include "model/StageView.h"
-
 #include <gtest/gtest.h>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
+#include "model/StageView.h"
 
 using namespace zarq;
 
@@ -13,8 +12,11 @@ TEST(StageView, ListRowsAndIconBankItems) {
   struct Case {
     int bank;
     const char* text;
-  } cases[] = {{0, "[0]000：040010"}, {0x1F, "[1F]031：047C10"}, {0x20, "[20]032：048010"},
-               {0xFF, "[FF]255：07FC10"}, {0x0A, "[A]010：042810"}};
+  } cases[] = {{0, "[0]000：040010"},
+               {0x1F, "[1F]031：047C10"},
+               {0x20, "[20]032：048010"},
+               {0xFF, "[FF]255：07FC10"},
+               {0x0A, "[A]010：042810"}};
   for (const Case& c : cases) EXPECT_EQ(IconBankItemText(c.bank), c.text) << c.bank;
   EXPECT_EQ(CellName(0, 0), "0,0");
   EXPECT_EQ(CellName(12, 3), "12,3");

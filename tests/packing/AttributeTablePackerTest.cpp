@@ -1,5 +1,3 @@
-#include "packing/AttributeTablePacker.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImageRecords.h"
 #include "model/AppState.h"
+#include "packing/AttributeTablePacker.h"
 
 using namespace zarq;
 

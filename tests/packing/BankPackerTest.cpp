@@ -1,8 +1,7 @@
-#include "packing/BankPacker.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
+#include "packing/BankPacker.h"
 
 using namespace zarq;
 
@@ -94,7 +93,8 @@ TEST_F(BankPackerTest, ArraysAndAppendObeyTheSameSpaceRule) {
   // Cursor $8000, two-byte records against the limit $8008: records 1-3 end
   // on $8005 at most, record 4 would end on $8007 = limit - 1.
   ArraySpec spec{.stride = 2, .limit = 0x8008, .overflow = kWhy};
-  EXPECT_EQ(Pack([&](BankPacker& b) { b.Array(spec, 3, [](int i) { return Bytes(2, static_cast<std::uint8_t>(i)); }); }), 1);
+  EXPECT_EQ(
+      Pack([&](BankPacker& b) { b.Array(spec, 3, [](int i) { return Bytes(2, static_cast<std::uint8_t>(i)); }); }), 1);
   EXPECT_EQ(element.Read(0x8000, 7), (ByteSet{1, 1, 2, 2, 3, 3, loaded.Get(0x8006)}));
 
   element = loaded;
@@ -115,8 +115,9 @@ TEST_F(BankPackerTest, AnOverflowInAnyTableLeavesTheBankAsItWas) {
         for (int t = 1; t <= 3; ++t) {
           const Overflow why = Overflow::Numbered("表" + std::to_string(t), "条后面数据");
           const TableAt at = t == 1 ? TableAt::Header(0x8002) : TableAt::Chained(0x8002 + 2 * (t - 1));
-          b.Table({.at = at, .slot0 = Slot0::Zero, .overflow = why}, 3,
-                  [&](int i) { return Bytes(t == table && i == record ? 0x4000 : 4, static_cast<std::uint8_t>(16 * t + i)); });
+          b.Table({.at = at, .slot0 = Slot0::Zero, .overflow = why}, 3, [&](int i) {
+            return Bytes(t == table && i == record ? 0x4000 : 4, static_cast<std::uint8_t>(16 * t + i));
+          });
         }
         b.Fill(FillEnd::ElementEnd);
         b.Commit();
@@ -178,8 +179,16 @@ TEST_F(BankPackerTest, NoWriteLeavesTheBank) {
     std::function<void(BankPacker&)> body;
   };
   const Case cases[] = {
-      {"entry running past $BFFF", [](BankPacker& b) { b.SetCursor(0xBFF0); b.Append(Bytes(0x20, 1), 0xD000, kWhy, 1); }},
-      {"cursor below the bank", [](BankPacker& b) { b.SetCursor(0x7FF0); b.Append(Bytes(4, 1), RomBank::kEnd, kWhy, 1); }},
+      {"entry running past $BFFF",
+       [](BankPacker& b) {
+         b.SetCursor(0xBFF0);
+         b.Append(Bytes(0x20, 1), 0xD000, kWhy, 1);
+       }},
+      {"cursor below the bank",
+       [](BankPacker& b) {
+         b.SetCursor(0x7FF0);
+         b.Append(Bytes(4, 1), RomBank::kEnd, kWhy, 1);
+       }},
       {"word at the bank's last byte", [](BankPacker& b) { b.PutWord(0xBFFF, 0x1234, kWhy); }},
       {"slots running past $BFFF",
        [](BankPacker& b) {
@@ -191,7 +200,11 @@ TEST_F(BankPackerTest, NoWriteLeavesTheBank) {
          b.SetCursor(0xBFFF);
          b.Table({.at = TableAt::Chained(), .slot0 = Slot0::Zero, .overflow = kWhy}, 0, [](int) { return ByteSet{}; });
        }},
-      {"array head past $BFFF", [](BankPacker& b) { b.SetCursor(0xBFFC); b.Array({.head = Bytes(8, 0), .overflow = kWhy}, 0, {}); }},
+      {"array head past $BFFF",
+       [](BankPacker& b) {
+         b.SetCursor(0xBFFC);
+         b.Array({.head = Bytes(8, 0), .overflow = kWhy}, 0, {});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,7 +290,8 @@ TEST_F(BankPackerTest, EqualEntriesShareTheFirstCopy) {
 
 TEST_F(BankPackerTest, TablesWithoutSharingWriteEveryEntry) {
   ASSERT_EQ(Pack([](BankPacker& b) {
-              b.Table({.at = TableAt::Fixed(0x8000), .share = false, .overflow = kWhy}, 2, [](int) { return ByteSet{7}; });
+              b.Table({.at = TableAt::Fixed(0x8000), .share = false, .overflow = kWhy}, 2,
+                      [](int) { return ByteSet{7}; });
             }),
             1);
   EXPECT_EQ(element.Word(0x8000), 0x8004);
@@ -401,8 +415,13 @@ TEST_F(BankPackerTest, OperandPatchesReceiveTheTableAddressPlusTheirOffset) {
               b.Table({.at = TableAt::Chained(), .patches = {{0x8100, 0}, {0x8105, 1}}, .overflow = kWhy}, 1,
                       [](int) { return ByteSet{1}; });
               // The weapon-set form: 00 00 for record 0, then 2-byte records.
-              b.Array({.head = {0, 0}, .stride = 2, .patches = {{0x8200, 0}, {0x8203, 1}, {0x8206, 256}, {0x8209, 257}}, .overflow = kWhy},
-                      2, [](int i) { return ByteSet{static_cast<std::uint8_t>(i), 0xEE, 0xEE}; });
+              b.Array({.head = {0, 0},
+                       .stride = 2,
+                       .patches = {{0x8200, 0}, {0x8203, 1}, {0x8206, 256}, {0x8209, 257}},
+                       .overflow = kWhy},
+                      2, [](int i) {
+                        return ByteSet{static_cast<std::uint8_t>(i), 0xEE, 0xEE};
+                      });
             }),
             1);
   EXPECT_EQ(element.Word(0x8100), 0x9000);

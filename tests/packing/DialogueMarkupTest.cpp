@@ -1,14 +1,13 @@
-#include "packing/DialogueMarkup.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
+#include "packing/DialogueMarkup.h"
 #include "text/DialogueReader.h"
 #include "text/GameText.h"
 

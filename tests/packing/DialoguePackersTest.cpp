@@ -1,14 +1,13 @@
-#include "packing/DialoguePackers.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
+#include "packing/DialoguePackers.h"
 #include "text/DialogueReader.h"
 #include "text/GameText.h"
 
@@ -140,7 +139,7 @@ TEST_F(DialoguePackersTest, AnEditedTextChangesOnlyWhatItMust) {
   const DialogueSet before = store();
   const Array1<RomBank> packed = state->RomBanks;
 
-  store().StoryDialogues[2][1] = Gbk("甲乙");        // segment 03, bank 6
+  store().StoryDialogues[2][1] = Gbk("甲乙");       // segment 03, bank 6
   store().BattleDialogues[4][1] = Gbk("丙++丁++");  // block 05, bank 7
   PackAll();
   for (int k : {8, 9, 10, 11}) EXPECT_EQ(bank(k), packed[k]) << k;
@@ -207,11 +206,11 @@ TEST_F(DialoguePackersTest, RepeatedVariantsOfAnEntryAreStoredOnce) {
   OpenBlank();
   store().BattleDialogues[1] = Texts({"甲++乙++甲"});
   ASSERT_EQ(SaveDialogues00To03(*state), 1);
-  EXPECT_EQ(bank(6).Word(0x8000), 0x8016);  // behind the two texts
-  EXPECT_EQ(Read(6, 0x8010, 22), (ByteSet{0xC9, 0x00, 0xFF, 0xC9, 0x01, 0xFF,                     // texts
-                                          0x18, 0x80,                                              // slot 1
-                                          0xF8, 0x03, 0x10, 0x80, 0x13, 0x80, 0x10, 0x80,          // record
-                                          0, 0, 0, 0, 0, 0}));                                     // empty tables
+  EXPECT_EQ(bank(6).Word(0x8000), 0x8016);                                                 // behind the two texts
+  EXPECT_EQ(Read(6, 0x8010, 22), (ByteSet{0xC9, 0x00, 0xFF, 0xC9, 0x01, 0xFF,              // texts
+                                          0x18, 0x80,                                      // slot 1
+                                          0xF8, 0x03, 0x10, 0x80, 0x13, 0x80, 0x10, 0x80,  // record
+                                          0,    0,    0,    0,    0,    0}));              // empty tables
   EXPECT_EQ(bank(6).Word(0x8002), 0x8020);
   EXPECT_EQ(bank(6).Word(0x8004), 0x8022);
   EXPECT_EQ(bank(6).Word(0x8006), 0x8024);
@@ -267,7 +266,8 @@ TEST_F(DialoguePackersTest, AnEntryWithoutVariantsIsOneEmptyVariantUnlessReadSo)
 TEST_F(DialoguePackersTest, ATextThatBeginsWithARecordMarkIsWrittenAsARecord) {
   TestImage image = PatternImage();
   PutBattleBlock(image, kBattlePlaces[4], 0x8100,
-                 {{BattleForm::Plain, {Code(0xC900)}}, {BattleForm::F8, {{0xF7, 0xC9, 0x01}}},
+                 {{BattleForm::Plain, {Code(0xC900)}},
+                  {BattleForm::F8, {{0xF7, 0xC9, 0x01}}},
                   {BattleForm::F8, {{0xF8, 0xC9, 0x42}}}});
   Open(image);
   const DialogueSet before = store();
@@ -362,9 +362,7 @@ void TextOverflow(Array1<GbkText>& texts) { texts = {Gbk("甲"), Letters(17000)}
 // Entry 2's record ends on $C000 when the block's first text is at `start`
 // (every other block empty): the texts end at T = BFF3, the slots at BFF7,
 // entry 1's record at BFFA and entry 2's 6-byte record would reach C000.
-void RecordOverflow(Array1<GbkText>& texts, int start) {
-  texts = {Letters(0xBFF3 - start - 7), Gbk("乙++丙")};
-}
+void RecordOverflow(Array1<GbkText>& texts, int start) { texts = {Letters(0xBFF3 - start - 7), Gbk("乙++丙")}; }
 
 std::vector<OverflowCase> OverflowCases() {
   const char* p = "空间不足!\r\n错误原因:当前剩余空间不足以保存第";
@@ -515,8 +513,8 @@ TEST_F(DialoguePackersTest, TheSystemTableStandsRightBehindSegment0B) {
   ASSERT_EQ(SaveStory0BAndSystem0F(*state), 1);
   EXPECT_EQ(Read(11, 0x8000, 4), (ByteSet{0x10, 0x80, 0x1C, 0x80}));
   ExpectKept(11, 0x8004, 0x8010);
-  EXPECT_EQ(Read(11, 0x8010, 29), (ByteSet{0x16, 0x80, 0x19, 0x80, 0x16, 0x80, 0xC9, 0x00, 0xFF, 0xC9, 0x01, 0xFF,
-                                           0x24, 0x80, 0x24, 0x80, 0x27, 0x80, 0x2A, 0x80,  // system slots
+  EXPECT_EQ(Read(11, 0x8010, 29), (ByteSet{0x16, 0x80, 0x19, 0x80, 0x16, 0x80, 0xC9, 0x00, 0xFF, 0xC9,
+                                           0x01, 0xFF, 0x24, 0x80, 0x24, 0x80, 0x27, 0x80, 0x2A, 0x80,  // system slots
                                            0xC9, 0x42, 0xFF, 0x01, 0x02, 0xFF, 0xC9, 0x00, 0xFF}));
   ExpectZero(11, 0x802D, 0x8F00);
   ExpectKept(11, 0x8F00, 0xC000);

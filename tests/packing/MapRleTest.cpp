@@ -1,6 +1,6 @@
-#include "packing/MapRle.h"
-
 #include <gtest/gtest.h>
+
+#include "packing/MapRle.h"
 
 using namespace zarq;
 

@@ -1,5 +1,3 @@
-#include "packing/NameTextPacker.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +5,10 @@
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
 #include "TestImageRecords.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "packing/AttributeTablePacker.h"
+#include "packing/NameTextPacker.h"
 #include "text/GameText.h"
 
 using namespace zarq;

@@ -1,11 +1,10 @@
-#include "packing/PuzzleEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
 
 #include "RandomPictures.h"
+#include "packing/PuzzleEncoder.h"
 #include "rom/PuzzleCode.h"
 
 using namespace zarq;
@@ -59,8 +58,8 @@ ByteSet Cat(ByteSet a, const ByteSet& b) {
     const int want = grid[i] == 0xFF ? 0xFF : grid[i] >= 0x80 ? 0 : grid[i];
     any = any || want != 0xFF;
     if (read[i] != want && !(want == 0xFF && read[i] == 0))
-      return ::testing::AssertionFailure() << "cell (" << i % 20 << ", " << i / 20 << ") reads " << int(read[i])
-                                           << ", want " << want;
+      return ::testing::AssertionFailure()
+             << "cell (" << i % 20 << ", " << i / 20 << ") reads " << int(read[i]) << ", want " << want;
   }
   if (any && code[0] != 0xF3) return ::testing::AssertionFailure() << "no first move";
   return ::testing::AssertionSuccess();
@@ -93,7 +92,11 @@ TEST(BuildPuzzleCode, WorkedExamples) {
        2,
        4,
        {0xF9, 0x04, 0x10, 0xF3, 0x01, 0xFC, 0xF9, 0x04, 0x14, 0xF3, 0x01, 0xFC, 0xF9, 0x04, 0x18, 0xFF}},
-      {"5 x 2 rectangle, one width and one run", Block(1, 3, 5, 2, 0x20), 1, 3, {0xFD, 0x20, 0x05, 0xF9, 0x0A, 0x20, 0xFF}},
+      {"5 x 2 rectangle, one width and one run",
+       Block(1, 3, 5, 2, 0x20),
+       1,
+       3,
+       {0xFD, 0x20, 0x05, 0xF9, 0x0A, 0x20, 0xFF}},
       {"five equal tiles", Block(4, 6, 5, 1, 0x30, false), 4, 6, {0xF8, 0x05, 0x30, 0xFF}},
       {"three equal tiles", Block(4, 6, 3, 1, 0x30, false), 4, 6, {0x30, 0x30, 0x30, 0xFF}},
       {"four ascending tiles", Block(0, 15, 4, 1, 0x40), 0, 15, {0xF9, 0x04, 0x40, 0xFF}},
@@ -219,14 +222,13 @@ TEST(BuildPuzzleCode, AnyGridReadsBack) {
 }
 
 TEST(BuildSimplePuzzleCode, OneMovePerRowPiece) {
-  Cells cells = Block(2, 1, 4, 1, 0x10);  // F9 run
-  cells[{9, 1}] = 0x22;                   // after a gap of three: blank tiles
-  cells[{15, 1}] = 0x23;                  // after a gap of five: a move
+  Cells cells = Block(2, 1, 4, 1, 0x10);               // F9 run
+  cells[{9, 1}] = 0x22;                                // after a gap of three: blank tiles
+  cells[{15, 1}] = 0x23;                               // after a gap of five: a move
   for (int i = 0; i < 20; ++i) cells[{i, 19}] = 0x07;  // a full row: F8 run
   const ByteSet grid = Grid(cells);
-  EXPECT_EQ(BuildSimplePuzzleCode(grid, 2),
-            (ByteSet{0xF3, 0xF2, 0x02, 0xF9, 0x04, 0x10, 0x00, 0x00, 0x00, 0x22, 0xF3, 0x00, 0x05, 0x23,
-                     0xF3, 0x12, 0xF0, 0xF8, 0x14, 0x07, 0xFF}));
+  EXPECT_EQ(BuildSimplePuzzleCode(grid, 2), (ByteSet{0xF3, 0xF2, 0x02, 0xF9, 0x04, 0x10, 0x00, 0x00, 0x00, 0x22, 0xF3,
+                                                     0x00, 0x05, 0x23, 0xF3, 0x12, 0xF0, 0xF8, 0x14, 0x07, 0xFF}));
   EXPECT_EQ(BuildSimplePuzzleCode(Grid({}), 1), ByteSet{0xFF});
   // The longest form still fits the 500 bytes the loader reads.
   ByteSet worst(400);

@@ -1,5 +1,3 @@
-#include "packing/PuzzleTitleShopPacker.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
@@ -7,6 +5,7 @@
 #include "TestImageStages.h"
 #include "model/AppState.h"
 #include "packing/PuzzleEncoder.h"
+#include "packing/PuzzleTitleShopPacker.h"
 #include "packing/SpriteEncoder.h"
 #include "rom/Stages.h"
 
@@ -15,7 +14,8 @@ using namespace zarq;
 namespace {
 
 std::string Numbered(const char* block, int record, const char* unit) {
-  return std::string("保存") + block + ":空间不足!\r\n错误原因:当前剩余空间不足以保存第" + std::to_string(record) + unit;
+  return std::string("保存") + block + ":空间不足!\r\n错误原因:当前剩余空间不足以保存第" + std::to_string(record) +
+         unit;
 }
 std::string PuzzleMessage(int robot) { return Numbered("机体拼图代码", robot, "个机体后面的数据"); }
 std::string TitleMessage(int stage) { return Numbered("关卡标题", stage, "关后面的数据"); }
@@ -92,18 +92,18 @@ TEST(StageTitleEntry, PrefixAndStageNumber) {
             with({0xFE, 0x2A, 0x0D, 0x06, 0x22, 0x23, 0x1D, 0x1E, 0x26, 0x27, 0x24, 0x25, 0x1F, 0x0F, 0x28, 0x29}));
   EXPECT_EQ(StageTitleEntry(9, title),
             with({0xFE, 0x2A, 0x0C, 0x08, 0x22, 0x23, 0x01, 0x02, 0x26, 0x27, 0x24, 0x25, 0x20, 0x21, 0x28, 0x29}));
-  EXPECT_EQ(StageTitleEntry(10, title), with({0xFE, 0x2A, 0x0C, 0x08, 0x22, 0x23, 0x05, 0x06, 0x01, 0x02, 0x26, 0x27,
-                                              0x24, 0x25, 0x07, 0x08, 0x03, 0x04, 0x28, 0x29}));
-  EXPECT_EQ(StageTitleEntry(32, title), with({0xFE, 0x2A, 0x0C, 0x08, 0x22, 0x23, 0x0C, 0x0D, 0x09, 0x02, 0x26, 0x27,
-                                              0x24, 0x25, 0x0E, 0x0F, 0x0A, 0x0B, 0x28, 0x29}));
+  EXPECT_EQ(StageTitleEntry(10, title), with({0xFE, 0x2A, 0x0C, 0x08, 0x22, 0x23, 0x05, 0x06, 0x01, 0x02,
+                                              0x26, 0x27, 0x24, 0x25, 0x07, 0x08, 0x03, 0x04, 0x28, 0x29}));
+  EXPECT_EQ(StageTitleEntry(32, title), with({0xFE, 0x2A, 0x0C, 0x08, 0x22, 0x23, 0x0C, 0x0D, 0x09, 0x02,
+                                              0x26, 0x27, 0x24, 0x25, 0x0E, 0x0F, 0x0A, 0x0B, 0x28, 0x29}));
 }
 
 TEST(StageTitleEntry, EveryDigitHasItsTiles) {
   // Stages 20 to 29 share the tens digit 2, so the second digit is seen alone.
-  const ByteSet tops[] = {{1, 2}, {5, 6}, {9, 2}, {0xC, 0xD}, {0x10, 0x11}, {0x14, 0x15}, {0x17, 0x18}, {0x19, 0x1A},
-                          {0x1D, 0x1E}, {1, 2}};
-  const ByteSet bottoms[] = {{3, 4}, {7, 8}, {0xA, 0xB}, {0xE, 0xF}, {0x12, 0x13}, {0x16, 4}, {3, 4}, {0x1B, 0x1C},
-                             {0x1F, 0xF}, {0x20, 0x21}};
+  const ByteSet tops[] = {{1, 2},       {5, 6},       {9, 2},       {0xC, 0xD},   {0x10, 0x11},
+                          {0x14, 0x15}, {0x17, 0x18}, {0x19, 0x1A}, {0x1D, 0x1E}, {1, 2}};
+  const ByteSet bottoms[] = {{3, 4},    {7, 8}, {0xA, 0xB},   {0xE, 0xF},  {0x12, 0x13},
+                             {0x16, 4}, {3, 4}, {0x1B, 0x1C}, {0x1F, 0xF}, {0x20, 0x21}};
   for (int d = 0; d < 10; ++d) {
     const ByteSet e = StageTitleEntry(20 + d, {});
     EXPECT_EQ(ByteSet(e.begin() + 8, e.begin() + 10), tops[d]) << d;
@@ -135,7 +135,8 @@ TEST(TransformDialogueData, RecordsInPersonOrderThenFiveFf) {
   EXPECT_EQ(TransformDialogueData(persons), ByteSet(5, 0xFF));
   persons[1].Dialogue.TransformDialogue = {1, 2, 3, 4};
   persons[3].Dialogue.TransformDialogue = {3, 1, 1, 9, 3, 2, 2, 8};
-  EXPECT_EQ(TransformDialogueData(persons), (ByteSet{1, 2, 3, 4, 3, 1, 1, 9, 3, 2, 2, 8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(TransformDialogueData(persons),
+            (ByteSet{1, 2, 3, 4, 3, 1, 1, 9, 3, 2, 2, 8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST_F(PuzzleTitleShopPacker, Banks4To15Layout) {
@@ -442,8 +443,7 @@ TEST_F(PuzzleTitleShopPacker, FragmentCodesMoveToTheFarRegionWhenTheirNearRegion
   for (int i = 1; i <= 16; ++i) state->ShopItems[i] = test::StageImageSpec::Standard(1).shops[0];
   auto entries = [](int robot, int count) {
     ByteSet e;
-    for (int k = 0; k < count; ++k)
-      e.insert(e.end(), {0x10, 0x20, static_cast<std::uint8_t>(robot * 40 + k * 7), 0});
+    for (int k = 0; k < count; ++k) e.insert(e.end(), {0x10, 0x20, static_cast<std::uint8_t>(robot * 40 + k * 7), 0});
     return e;
   };
   for (int r = 1; r <= 12; ++r) state->Robots[r].FragmentCode = entries(r, 150);

@@ -1,15 +1,14 @@
-#include "packing/SaveAll.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
 #include "TestDatabaseState.h"
-#include "model/AppState.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
 #include "packing/AttributeTablePacker.h"
 #include "packing/DialoguePackers.h"
 #include "packing/NameTextPacker.h"
 #include "packing/PuzzleTitleShopPacker.h"
+#include "packing/SaveAll.h"
 #include "text/DialogueReader.h"
 
 using namespace zarq;
@@ -74,17 +73,17 @@ TEST(SaveAll, EveryPackerThatOverflowsShowsItsMessageAndTheOthersStillRun) {
   const test::TestImage image = test::MakeDatabaseImage();
   auto state = OpenedState(image);
   const std::string huge(40000, 'A');
-  state->GrowthTexts[1] = huge;                                 // bank 2
-  state->Robots[1].Name = huge;                                 // bank 3
-  state->Items[1].Description = huge;                           // bank 5, after banks 4, 12 and 15
-  state->DialogueStore.BattleDialogues[1].append(huge);         // bank 6
-  state->DialogueStore.BattleDialogues[3].append(huge);         // bank 7
-  state->DialogueStore.SystemDialogues.append(huge);            // bank 11
+  state->GrowthTexts[1] = huge;                          // bank 2
+  state->Robots[1].Name = huge;                          // bank 3
+  state->Items[1].Description = huge;                    // bank 5, after banks 4, 12 and 15
+  state->DialogueStore.BattleDialogues[1].append(huge);  // bank 6
+  state->DialogueStore.BattleDialogues[3].append(huge);  // bank 7
+  state->DialogueStore.SystemDialogues.append(huge);     // bank 11
   const Array1<RomBank> before = state->RomBanks;
   EXPECT_FALSE(SaveAll(*state));
 
-  const char* heads[] = {"保存成长属性", "保存机体名称", "保存道具说明文字", "保存战斗对话00", "保存战斗对话04",
-                         "保存系统对话0F"};
+  const char* heads[] = {"保存成长属性",   "保存机体名称",   "保存道具说明文字",
+                         "保存战斗对话00", "保存战斗对话04", "保存系统对话0F"};
   ASSERT_EQ(s.ui.messages.size(), std::size(heads));
   for (std::size_t i = 0; i < std::size(heads); ++i) {
     EXPECT_TRUE(StartsWith(s.ui.messages[i].text, heads[i])) << s.ui.messages[i].text;

@@ -4,8 +4,8 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "packing/PuzzleTitleShopPacker.h"
 #include "packing/StageMapPacker.h"
 #include "rom/Stages.h"
@@ -75,8 +75,8 @@ TEST_F(SaveBanks, EditsReadBack) {
   state->Stages[4].MapEvents.append({7, 7, 2, 0xF3});
   state->Stages[5].Title.Code = {0x05, 0x06, 0x07, 0x50, 0xFE};
   state->Stages[5].Title.Banks = {0x73, 0x74, 0x75};
-  state->Stages[5].Title.Bitmap = RenderTitlePicture(state->TileStore, 6, state->Stages[5].Title.Code,
-                                                     state->Stages[5].Title.Banks, 2);
+  state->Stages[5].Title.Bitmap =
+      RenderTitlePicture(state->TileStore, 6, state->Stages[5].Title.Code, state->Stages[5].Title.Banks, 2);
   state->Items[3].Price = 54321;
   state->Items[4].Description = Gbk("ABC*005DEF");
   state->ShopItems[2] = {0x03, 0x0F, 0x21, 0x02, 0x07, 0x08};

@@ -1,11 +1,10 @@
-#include "packing/SpriteEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "RandomPictures.h"
 #include "packing/PuzzleEncoder.h"
+#include "packing/SpriteEncoder.h"
 #include "rom/SpriteCode.h"
 
 using namespace zarq;
@@ -44,15 +43,23 @@ TEST(BuildRobotSpriteData, WorkedExamples) {
        2,
        Entries({{0, 128, 1, 0}, {8, 128, 2, 0}, {16, 128, 2, 2}, {0, 136, 9, 0}, {200, 100, 9, 3}}),
        {0x00, 0x00, 0x01, 0x02, 0x12, 0xAA, 0x09, 0xF0, 0x1E, 0xC8, 0xDC, 0xC2, 0xFF}},
-      {"255 then 0 is no next tile, own", 0, Entries({{0, 128, 255, 0}, {8, 128, 0, 0}}),
+      {"255 then 0 is no next tile, own",
+       0,
+       Entries({{0, 128, 255, 0}, {8, 128, 0, 0}}),
        {0x00, 0x00, 0xFF, 0x22, 0x00, 0x02, 0xFF}},
-      {"255 then 0 is no next tile, enemy", 3, Entries({{0, 128, 255, 0}, {8, 128, 0, 0}}),
+      {"255 then 0 is no next tile, enemy",
+       3,
+       Entries({{0, 128, 255, 0}, {8, 128, 0, 0}}),
        {0x88, 0x00, 0xFF, 0x23, 0x00, 0x03, 0xFF}},
-      {"X 248 then 0 is a same-row step", 0, Entries({{248, 128, 4, 0}, {0, 128, 5, 0}}),
+      {"X 248 then 0 is a same-row step",
+       0,
+       Entries({{248, 128, 4, 0}, {0, 128, 5, 0}}),
        {0xF8, 0x00, 0x04, 0x06, 0x08, 0x02, 0xFF}},
       {"8 right and 8 down", 0, Entries({{0, 128, 4, 0}, {8, 136, 5, 0}}), {0x00, 0x00, 0x04, 0x0A, 0x08, 0x02, 0xFF}},
       {"kinds past 3 are the enemy side", 9, Entries({{120, 128, 7, 0}}), {0x00, 0x00, 0x07, 0x03, 0xFF}},
-      {"flips past 3 give no flip bits", 0, Entries({{0, 128, 7, 4}, {8, 128, 8, 0xC1}}),
+      {"flips past 3 give no flip bits",
+       0,
+       Entries({{0, 128, 7, 4}, {8, 128, 8, 0xC1}}),
        {0x00, 0x00, 0x07, 0x02, 0x02, 0xFF}},
   };
   for (const Case& c : cases) EXPECT_EQ(BuildRobotSpriteData(c.entries, c.kind), c.want) << c.what;

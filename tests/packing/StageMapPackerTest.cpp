@@ -1,11 +1,10 @@
-#include "packing/StageMapPacker.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
 #include "model/AppState.h"
+#include "packing/StageMapPacker.h"
 #include "rom/Stages.h"
 
 using namespace zarq;
@@ -141,8 +140,7 @@ TEST_F(StageMapPacker, BankLayout) {
   EXPECT_EQ(b.Word(0x8004), blocks);
   for (int p : {0x822A, 0x831E, 0x8556, 0x8F0F, 0x8F54}) EXPECT_EQ(b.Word(p), blocks) << std::hex << p;
   for (int p : {0x822F, 0x8323, 0x855B, 0x8F14, 0x8F5C}) EXPECT_EQ(b.Word(p), blocks + 1) << std::hex << p;
-  for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(b.Read(blocks + 64 + 84 * k, 84), state->TileSetPictures[k + 1].Block) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(b.Read(blocks + 64 + 84 * k, 84), state->TileSetPictures[k + 1].Block) << k;
   for (int i = 1; i <= 32; ++i) {
     const int set = i <= Stages() ? state->Stages[i].TileSet : 0;
     EXPECT_EQ(b.Word(blocks + 2 * (i - 1)), blocks + 64 + 84 * set) << i;

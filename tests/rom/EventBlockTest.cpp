@@ -1,8 +1,8 @@
-#include "rom/EventBlock.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "rom/EventBlock.h"
 
 using namespace zarq;
 
@@ -30,7 +30,9 @@ std::vector<ByteSet> Used(const EventLines& lines) {
   return out;
 }
 
-std::vector<ByteSet> Decode(const ByteSet& bytes, int start = X) { return Used(DecodeEventBlock(BankWith(start, bytes), start)); }
+std::vector<ByteSet> Decode(const ByteSet& bytes, int start = X) {
+  return Used(DecodeEventBlock(BankWith(start, bytes), start));
+}
 
 }  // namespace
 
@@ -53,8 +55,7 @@ TEST(EventBlock, AnIfElseShapeIsReadInImageOrder) {
 }
 
 TEST(EventBlock, AForwardJumpSkipsBytesNoJumpReaches) {
-  EXPECT_EQ(Decode({0x55, Lo(X + 5), Hi(X + 5), 0x99, 0x99, 0xDF}),
-            (std::vector<ByteSet>{{0x55, 0x01, 0x00}, {0xDF}}));
+  EXPECT_EQ(Decode({0x55, Lo(X + 5), Hi(X + 5), 0x99, 0x99, 0xDF}), (std::vector<ByteSet>{{0x55, 0x01, 0x00}, {0xDF}}));
 }
 
 TEST(EventBlock, ABackJumpEndsThePathAtAReadLine) {
@@ -73,8 +74,8 @@ TEST(EventBlock, PendingTargetsAreReadSmallestAddressFirst) {
   bytes[11] = 0xDF;
   bytes[20] = 0x1D;
   bytes[21] = 0xDF;
-  EXPECT_EQ(Decode(bytes), (std::vector<ByteSet>{{0x57, 0x05, 0x00}, {0x58, 0x03, 0x00}, {0xDF}, {0x14}, {0xDF}, {0x1D},
-                                                 {0xDF}}));
+  EXPECT_EQ(Decode(bytes),
+            (std::vector<ByteSet>{{0x57, 0x05, 0x00}, {0x58, 0x03, 0x00}, {0xDF}, {0x14}, {0xDF}, {0x1D}, {0xDF}}));
 }
 
 TEST(EventBlock, ALaterPathReadsCodeAgainWhereItRunsIntoIt) {
@@ -128,7 +129,11 @@ TEST(EventBlock, AStartOutsideTheBankGivesAnEmptyList) {
 }
 
 TEST(EventBlock, LineHelpers) {
-  struct Case { ByteSet line; bool raw, index; ByteSet command; };
+  struct Case {
+    ByteSet line;
+    bool raw, index;
+    ByteSet command;
+  };
   const Case cases[] = {
       {{0x55, 0x03, 0x00}, false, true, {0x55, 0x03, 0x00}},
       {{0xD8, 0x03, 0x00, kRawJumpMark}, true, false, {0xD8, 0x03, 0x00}},

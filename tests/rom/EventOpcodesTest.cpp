@@ -1,8 +1,8 @@
-#include "rom/EventOpcodes.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "rom/EventOpcodes.h"
 
 using namespace zarq;
 
@@ -18,8 +18,8 @@ void ExpectLengths(int first, const std::vector<int>& lengths) {
 
 TEST(EventOpcodes, LengthsByOpcode) {
   ExpectLengths(0x00, {2, 2, 3, 2, 2, 2, 2, 2, 2, 3, 5, 5, 4, 2, 2, 3, 5, 2, 2, 5, 1, 2, 2, 3, 3, 3, 2, 2, 3, 1, 2});
-  ExpectLengths(0x40, {4, 4, 4, 2, 3, 1, 3, 2, 2, 3, 7, 7, 5, 4, 3, 2, 3, 2, 2, 3, 3, 3, 1, 3, 3, 2, 2, 2, 2, 2, 2, 2,
-                       2, 2, 1, 1, 2, 3, 2, 1, 1, 2, 1, 1, 1, 5, 2, 5, 3, 1, 1, 1});
+  ExpectLengths(0x40, {4, 4, 4, 2, 3, 1, 3, 2, 2, 3, 7, 7, 5, 4, 3, 2, 3, 2, 2, 3, 3, 3, 1, 3, 3, 2,
+                       2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 3, 2, 1, 1, 2, 1, 1, 1, 5, 2, 5, 3, 1, 1, 1});
   ExpectLengths(0xC0, {4, 4, 4});
   ExpectLengths(0xD5, {3, 0, 3, 3});
   EXPECT_EQ(EventCommandLength(0xDF), 1);

@@ -1,9 +1,8 @@
-#include "rom/Events.h"
-
 #include <gtest/gtest.h>
 
 #include "TestImageTables.h"
 #include "rom/EventBlock.h"
+#include "rom/Events.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -82,16 +81,17 @@ TEST(Events, ABrokenStagePointerGivesThatStageAnEmptyList) {
 }
 
 TEST(Events, EntryTablesEndWhereTheirFirstBlockBegins) {
-  struct Case { int firstPointer; int brokenSlot; int lists; };
+  struct Case {
+    int firstPointer;
+    int brokenSlot;
+    int lists;
+  };
   // The own-action table stands at $A000; every slot points at a DF at $B000
   // unless the first pointer is set otherwise.
   const Case cases[] = {
-      {0xA000 + 2 * 3, -1, 3},   // T + 2k: k lists
-      {0xA000 + 2 * 3 + 1, -1, 3},
-      {0xA000 + 2, -1, 1},
-      {0xA000, -1, 128},         // the first block before T + 2: 128 slots
-      {0x9000, -1, 128},
-      {0x9000, 5, 5},            // ... fewer where a slot leaves the bank
+      {0xA000 + 2 * 3, -1, 3},                                              // T + 2k: k lists
+      {0xA000 + 2 * 3 + 1, -1, 3}, {0xA000 + 2, -1, 1}, {0xA000, -1, 128},  // the first block before T + 2: 128 slots
+      {0x9000, -1, 128},           {0x9000, 5, 5},                          // ... fewer where a slot leaves the bank
       {0xA000 + 2 * 8, 4, 4},
   };
   for (const Case& c : cases) {
@@ -122,11 +122,13 @@ TEST(Events, OnePersuasionRecordPerListWhateverFollows) {
 }
 
 TEST(Events, JumpsOfLoadedListsAreLineIndexes) {
-  const EventScriptSet set = Read([] {
-    TestImage image;
-    PutTables(image, TableImage::Sample(1, 1));
-    return image;
-  }(), 1);
+  const EventScriptSet set = Read(
+      [] {
+        TestImage image;
+        PutTables(image, TableImage::Sample(1, 1));
+        return image;
+      }(),
+      1);
   const EventLines& list = set.InterfaceEvents[1];
   EXPECT_TRUE(IsIndexJumpLine(list[2]));
   EXPECT_EQ(JumpOperand(list[2]), 3);

@@ -1,9 +1,8 @@
-#include "rom/Items.h"
-
 #include <gtest/gtest.h>
 
 #include "TestCodes.h"
 #include "TestImageTables.h"
+#include "rom/Items.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -26,7 +25,9 @@ TEST(Items, AllTwentyFourAreRead) {
   ASSERT_EQ(s->Items.size(), kItemCount);
   EXPECT_EQ(s->Items[1].Name, "AB{C900}");
   EXPECT_EQ(s->Items[1].Price, 7);
-  EXPECT_EQ(s->Items[1].Description, "A\\\r\n\r\n\xA1\xBE" "000C\r\n@*003");
+  EXPECT_EQ(s->Items[1].Description,
+            "A\\\r\n\r\n\xA1\xBE"
+            "000C\r\n@*003");
   EXPECT_EQ(s->Items[24].Name, "XY{C917}");
   EXPECT_EQ(s->Items[24].Price, 2307);
 }
@@ -63,8 +64,8 @@ TEST(Items, NamesGoThroughTheFontTableByDefault) {
   PutTables(image, TableImage::Sample());
   auto s = StateOf(image);
   LoadItems(*s);
-  const GbkText want = s->FontTable.CodeToText({0x80}) + s->FontTable.CodeToText({0x81}) +
-                       s->FontTable.CodeToText({0xC9, 0x00});
+  const GbkText want =
+      s->FontTable.CodeToText({0x80}) + s->FontTable.CodeToText({0x81}) + s->FontTable.CodeToText({0xC9, 0x00});
   EXPECT_EQ(s->Items[1].Name, want);
 }
 
@@ -74,7 +75,8 @@ TEST(Growth, RowLengthAndCountFollowTheLevelsAndTheTable) {
     t.Levels = levels;
     const int rowSize = (levels + 1) / 2;
     t.GrowthRows.clear();
-    for (int r = 0; r < 3; ++r) t.GrowthRows.push_back(ByteSet(static_cast<std::size_t>(rowSize), static_cast<std::uint8_t>(r + 1)));
+    for (int r = 0; r < 3; ++r)
+      t.GrowthRows.push_back(ByteSet(static_cast<std::size_t>(rowSize), static_cast<std::uint8_t>(r + 1)));
     t.ExperienceValues.assign(static_cast<std::size_t>(levels), 9);
     TestImage image;
     PutTables(image, t);
@@ -88,14 +90,17 @@ TEST(Growth, RowLengthAndCountFollowTheLevelsAndTheTable) {
 }
 
 TEST(Growth, TheTableEndsAtItsFirstRowOrABrokenPointer) {
-  struct Case { std::vector<int> words; int rows; };
+  struct Case {
+    std::vector<int> words;
+    int rows;
+  };
   // The table stands at $9000; rows lie at $9100 and behind.
   const Case cases[] = {
-      {{0x9006, 0x9100, 0x9200}, 3},          // the first row 6 bytes behind the table: 3 rows
+      {{0x9006, 0x9100, 0x9200}, 3},  // the first row 6 bytes behind the table: 3 rows
       {{0x9004, 0x9100, 0x9200}, 2},
-      {{0x9005, 0x9100, 0x9200}, 2},          // an odd distance drops the half slot
-      {{0x9006, 0x9100, 0x0000}, 2},          // a pointer outside the bank ends the rows
-      {{0x8000, 0x9100}, 0},                  // the first row before the table: none
+      {{0x9005, 0x9100, 0x9200}, 2},  // an odd distance drops the half slot
+      {{0x9006, 0x9100, 0x0000}, 2},  // a pointer outside the bank ends the rows
+      {{0x8000, 0x9100}, 0},          // the first row before the table: none
       {{0x0000}, 0},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "rom/LoadRom.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +6,9 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
+#include "rom/LoadRom.h"
 #include "rom/RomImage.h"
 
 using namespace zarq;
@@ -100,8 +99,10 @@ TEST_F(LoadRomFixture, ConfigurationFilesThatAreNoRegularFilesAreReportedAndTheL
   struct Expected {
     const char* file;
     const char* reason;
-  } expected[] = {{"FontMap.ini", "不是普通文件，而是管道"}, {"音乐.ini", "不是普通文件，而是设备"},
-                  {"关卡标题.ini", "不是普通文件，而是管道"}, {"地图事件名称.ini", "文件大于 1 MiB"}};
+  } expected[] = {{"FontMap.ini", "不是普通文件，而是管道"},
+                  {"音乐.ini", "不是普通文件，而是设备"},
+                  {"关卡标题.ini", "不是普通文件，而是管道"},
+                  {"地图事件名称.ini", "文件大于 1 MiB"}};
   std::vector<std::string> texts;
   for (const test::RecordedMessage& m : ui.ui.messages) texts.push_back(m.text);
   ASSERT_EQ(texts.size(), std::size(expected)) << ::testing::PrintToString(texts);
@@ -139,10 +140,13 @@ TEST_F(LoadRomFixture, RefusalsLeaveThePreviousImageAsItWas) {
   thirtyTwo[4] = 0x20;
   ByteSet shortImage = test::MakeStageImage(2).Bytes();
   shortImage.pop_back();
-  struct Case { ByteSet bytes; std::string message; };
-  for (const Case& c : {Case{thirtyTwo, "不支持Brisca和Tolvane的修改"}, Case{shortImage, kRefusalShort},
-                        Case{ByteSet{}, kRefusalShort}, Case{ByteSet{'N', 'E', 'S'}, kRefusalShort},
-                        Case{ByteSet(0x40010, 0), kRefusalShort}}) {
+  struct Case {
+    ByteSet bytes;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{thirtyTwo, "不支持Brisca和Tolvane的修改"}, Case{shortImage, kRefusalShort}, Case{ByteSet{}, kRefusalShort},
+        Case{ByteSet{'N', 'E', 'S'}, kRefusalShort}, Case{ByteSet(0x40010, 0), kRefusalShort}}) {
     const LoadRomResult r = Load(c.bytes);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
@@ -181,7 +185,11 @@ TEST_F(LoadRomFixture, LoadsFromAFile) {
 }
 
 TEST_F(LoadRomFixture, TheMapperStepRunsLast) {
-  struct Case { std::uint8_t b6, b7; int mapper; std::uint8_t want6, want7; };
+  struct Case {
+    std::uint8_t b6, b7;
+    int mapper;
+    std::uint8_t want6, want7;
+  };
   for (const Case& c : {Case{0xA3, 0x40, 74, 0xA3, 0x40}, Case{0x23, 0xC0, 194, 0x23, 0xC0},
                         Case{0xA2, 0x40, 74, 0xA3, 0x40}, Case{0x01, 0x00, 194, 0x23, 0xC0}}) {
     test::TestImage img = test::MakeStageImage(1);
@@ -224,8 +232,7 @@ TEST_F(LoadRomFixture, ASecondImageKeepsWhatNoLoaderFills) {
   state->StagesBackup = state->Stages;
   state->PaletteChoice = "2A";
   // The new folder's list names three stages only.
-  test::WriteText(std::filesystem::u8path(config) / std::filesystem::u8path("关卡标题.ini"),
-                  Gbk("甲\r\n乙\r\n丙\r\n"));
+  test::WriteText(std::filesystem::u8path(config) / std::filesystem::u8path("关卡标题.ini"), Gbk("甲\r\n乙\r\n丙\r\n"));
   const Array1<StageRecord> firstStages = state->Stages;
 
   ASSERT_TRUE(Load(test::MakeStageImage(2).Bytes()).ok);

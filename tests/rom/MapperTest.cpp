@@ -1,8 +1,7 @@
-#include "rom/Mapper.h"
-
 #include <gtest/gtest.h>
 
 #include "model/AppState.h"
+#include "rom/Mapper.h"
 
 using namespace zarq;
 
@@ -20,12 +19,16 @@ ByteSet Head(std::uint8_t b6, std::uint8_t b7) {
 }  // namespace
 
 TEST(Mapper, TheCheckedItemAndTheHeaderAfterOpening) {
-  struct Case { std::uint8_t b6, b7; int number, checked; std::uint8_t want6, want7; };
+  struct Case {
+    std::uint8_t b6, b7;
+    int number, checked;
+    std::uint8_t want6, want7;
+  };
   for (const Case& c : {
            Case{0xA3, 0x40, 74, 74, 0xA3, 0x40},
            Case{0x23, 0xC0, 194, 194, 0x23, 0xC0},
-           Case{0xA2, 0x40, 74, 74, 0xA3, 0x40},   // mapper 74 without the battery bit
-           Case{0xA0, 0x41, 74, 74, 0xA3, 0x40},   // other flag bits too
+           Case{0xA2, 0x40, 74, 74, 0xA3, 0x40},  // mapper 74 without the battery bit
+           Case{0xA0, 0x41, 74, 74, 0xA3, 0x40},  // other flag bits too
            Case{0x00, 0x00, 0, 194, 0x23, 0xC0},
            Case{0xB3, 0x40, 75, 194, 0x23, 0xC0},
        }) {

@@ -1,17 +1,15 @@
-#include "rom/NameLists.h"
-
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "NonRegularFiles.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
+#include "rom/NameLists.h"
 
 using namespace zarq;
 
@@ -32,7 +30,10 @@ std::string Numbered(const char* stem, int count) {
 
 TEST(ConfigNameList, SplitsAtEveryCrLf) {
   using V = std::vector<GbkText>;
-  struct Case { std::string content; V want; };
+  struct Case {
+    std::string content;
+    V want;
+  };
   const std::string twoByte = "\xB0\xA1";  // one GBK character
   for (const Case& c : {
            Case{"A\r\nB", V{"A", "B"}},
@@ -151,7 +152,10 @@ TEST(MusicNames, EveryWindowNamesACodeTheSameWay) {
   Array1<GbkText> lines;
   for (int i = 1; i <= 20; ++i) lines.append(test::TestConfigName("乐曲", i));
   const Array1<GbkText> names = BuildMusicNames(lines);
-  struct Case { int code; std::optional<GbkText> want; };
+  struct Case {
+    int code;
+    std::optional<GbkText> want;
+  };
   for (const Case& c : {Case{0x00, std::nullopt}, Case{0x7F, std::nullopt}, Case{0x80, Gbk("音乐80")},
                         Case{0x93, Gbk("音乐93")}, Case{0x94, Gbk("音乐94")}, Case{0xC0, lines[1]},
                         Case{0xD3, lines[20]}, Case{0xFF, Gbk("音乐FF")}, Case{0x100, std::nullopt}}) {

@@ -1,11 +1,10 @@
-#include "rom/Persons.h"
-
 #include <gtest/gtest.h>
 
 #include "TestImageUnits.h"
-#include "model/AppState.h"
 #include "core/Bmp.h"
 #include "core/NesColours.h"
+#include "model/AppState.h"
+#include "rom/Persons.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -182,7 +181,7 @@ TEST(Persons, PortraitPicturesRenderFromTheTiles) {
   TestUnits u = Persons(1);
   u.persons[0].portrait = {0x16, 0x27, 0x2A, 0x05, 0x09, 0xC4, 0x90};
   TestImage img = PersonsImage(u);
-  img.PutTile(5, 4, kColour1Tile);   // back tile 0x44: bank 5, tile 4
+  img.PutTile(5, 4, kColour1Tile);  // back tile 0x44: bank 5, tile 4
   img.PutTile(5, 5, kColour2Tile);
   img.PutTile(8, 16, kColour3Tile);  // front tile 0x10 of banks 8 and 9
   img.PutTile(8, 21, kColour1Tile);
@@ -259,8 +258,8 @@ TEST(Persons, BattleDialogueLists) {
   const auto state = LoadUnits(img);
   const PersonDialogue& a = state->Persons[1].Dialogue;
   EXPECT_EQ(TestPerson::DialogueList(refs, {1, 5, 0x04, 0x10, 6, 9, 0x05, 0x11}).size(), 27u);
-  const ByteSet* fields[] = {&a.DefenceSuccess, &a.Undamaged,   &a.LightDamage,   &a.ModerateDamage,
-                             &a.HeavyDamage,    &a.ShotDown,    &a.AttackBlocked, &a.CannotCounter};
+  const ByteSet* fields[] = {&a.DefenceSuccess, &a.Undamaged, &a.LightDamage,   &a.ModerateDamage,
+                             &a.HeavyDamage,    &a.ShotDown,  &a.AttackBlocked, &a.CannotCounter};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(*fields[i], (ByteSet{refs[2 * i], refs[2 * i + 1]})) << i;
   EXPECT_EQ(a.FirstAttack, (ByteSet{1, 5, 0x04, 0x10, 6, 9, 0x05, 0x11}));
   EXPECT_TRUE(a.CanCounter.empty());

@@ -1,10 +1,10 @@
-#include "rom/PuzzleCode.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <utility>
+
+#include "rom/PuzzleCode.h"
 
 using namespace zarq;
 
@@ -54,7 +54,10 @@ TEST(ParsePuzzleCode, WorkedExamples) {
        1,
        {0xF3, 0x00, 0x00, 0xF9, 0x04, 0xFE, 0xFF},
        {{{0, 15}, 0}, {{1, 15}, 0}, {{2, 15}, 0}, {{3, 15}, 1}}},
-      {"single tiles from 80 stored as 0", 1, {0xF3, 0x00, 0x00, 0x80, 0xC5, 0x7F, 0xFF}, {{{0, 15}, 0}, {{1, 15}, 0}, {{2, 15}, 0x7F}}},
+      {"single tiles from 80 stored as 0",
+       1,
+       {0xF3, 0x00, 0x00, 0x80, 0xC5, 0x7F, 0xFF},
+       {{{0, 15}, 0}, {{1, 15}, 0}, {{2, 15}, 0x7F}}},
       {"a wrap counts only the tiles since the last move",
        1,
        {0xF3, 0x00, 0x00, 0xFD, 0x20, 0x03, 0x01, 0x02, 0xF3, 0x00, 0x00, 0x03, 0x04, 0x05, 0x06, 0xFF},
@@ -68,8 +71,14 @@ TEST(ParsePuzzleCode, WorkedExamples) {
        {0xF3, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04, 0xFD, 0x20, 0x02, 0x05, 0x06, 0xFF},
        {{{0, 15}, 1}, {{1, 15}, 2}, {{2, 15}, 3}, {{3, 15}, 4}, {{4, 15}, 5}, {{5, 15}, 6}}},
       {"FD before another byte is a tile", 1, {0xF3, 0x00, 0x00, 0xFD, 0x07, 0xFF}, {{{0, 15}, 0}, {{1, 15}, 7}}},
-      {"blank tile in a gap", 1, {0xF3, 0x00, 0x00, 0x20, 0x00, 0x21, 0xFF}, {{{0, 15}, 0x20}, {{1, 15}, 0}, {{2, 15}, 0x21}}},
-      {"a later tile replaces an earlier one", 1, {0xF3, 0x00, 0x00, 0x05, 0xF3, 0x00, 0xFF, 0x06, 0xFF}, {{{0, 15}, 6}}},
+      {"blank tile in a gap",
+       1,
+       {0xF3, 0x00, 0x00, 0x20, 0x00, 0x21, 0xFF},
+       {{{0, 15}, 0x20}, {{1, 15}, 0}, {{2, 15}, 0x21}}},
+      {"a later tile replaces an earlier one",
+       1,
+       {0xF3, 0x00, 0x00, 0x05, 0xF3, 0x00, 0xFF, 0x06, 0xFF},
+       {{{0, 15}, 6}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParsePuzzleCode(c.mode, c.code), Grid(c.want)) << c.what;

@@ -77,7 +77,7 @@ TEST(RandomImages, MutatedStageTables) {
   const std::size_t bank1 = test::TestImage::FileOffset(1, 0x8000), bank5 = test::TestImage::FileOffset(5, 0x8000);
   for (int round = 0; round < 60; ++round) {
     ByteSet bytes = base.Bytes();
-    Scramble(rng, bytes, bank1, bank1 + 0x400, 8);            // header words and tables of bank 1
+    Scramble(rng, bytes, bank1, bank1 + 0x400, 8);             // header words and tables of bank 1
     Scramble(rng, bytes, bank1 + 0x1000, bank1 + 0x2000, 40);  // its map, tile-set, icon and unit data
     Scramble(rng, bytes, bank5 + 0x1500, bank5 + 0x2200, 30);  // the fixed bank-5 tables
     Scramble(rng, bytes, bank5 + 0x3800, bank5 + 0x4000, 60);  // their data

@@ -1,10 +1,9 @@
-#include "rom/Robots.h"
-
 #include <gtest/gtest.h>
 
 #include "TestImageUnits.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
+#include "rom/Robots.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -51,10 +50,16 @@ TEST(Robots, CountIsTheWordsBeforeTheFirstEntry) {
 }
 
 TEST(Robots, AttributeEntriesDecode) {
-  struct Case { std::uint8_t head; int terrain; const char* terrainText; int transform; const char* transformText; };
-  const Case cases[] = {{0x19, 1, "陆", 4, "三段变形1号机"}, {0x3E, 2, "海", 10, "四段变形4号机"},
-                        {0x40, 0, "空", 0, "无"},            {0x07, 3, "", 1, "二段变形1号机"},
-                        {0x14, 0, "空", 2, "二段变形2号机"},  {0x08, 0, "空", 3, "三段变形总机"}};
+  struct Case {
+    std::uint8_t head;
+    int terrain;
+    const char* terrainText;
+    int transform;
+    const char* transformText;
+  };
+  const Case cases[] = {
+      {0x19, 1, "陆", 4, "三段变形1号机"}, {0x3E, 2, "海", 10, "四段变形4号机"}, {0x40, 0, "空", 0, "无"},
+      {0x07, 3, "", 1, "二段变形1号机"},   {0x14, 0, "空", 2, "二段变形2号机"},  {0x08, 0, "空", 3, "三段变形总机"}};
   TestUnits u;
   for (const Case& c : cases) {
     TestRobot r;
@@ -71,8 +76,8 @@ TEST(Robots, AttributeEntriesDecode) {
     EXPECT_EQ(s.TransformText, Gbk(cases[i].transformText)) << i;
   }
   const RobotStats& s = state->Robots[1].Stats;
-  EXPECT_EQ((std::vector<int>{s.Skill, s.Icon, s.Mobility, s.Speed, s.Strength, s.Defence, s.Money, s.Hp,
-                              s.Experience, s.Byte11, s.SpeedGrowth, s.StrengthGrowth, s.DefenceGrowth, s.HpGrowth}),
+  EXPECT_EQ((std::vector<int>{s.Skill, s.Icon, s.Mobility, s.Speed, s.Strength, s.Defence, s.Money, s.Hp, s.Experience,
+                              s.Byte11, s.SpeedGrowth, s.StrengthGrowth, s.DefenceGrowth, s.HpGrowth}),
             (std::vector<int>{9, 0x41, 5, 6, 7, 8, 2550, 261, 77, 0xAB, 12, 13, 14, 15}));
 }
 

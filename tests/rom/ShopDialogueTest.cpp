@@ -1,9 +1,8 @@
-#include "rom/ShopDialogue.h"
-
 #include <gtest/gtest.h>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
+#include "rom/ShopDialogue.h"
 
 using namespace zarq;
 
@@ -17,7 +16,10 @@ TEST(ShopDialogue, TheSixthClerkDialogueUpdatesItsRow) {
 }
 
 TEST(ShopDialogue, RowTexts) {
-  struct Case { int number; std::string want; };
+  struct Case {
+    int number;
+    std::string want;
+  };
   for (const Case& c : {Case{0, "[00]000"}, Case{5, "[05]005"}, Case{0x15, "[15]021"}, Case{0xFF, "[FF]255"},
                         Case{0x100, "[0100]256"}}) {
     EXPECT_EQ(SystemDialogueRowText(c.number, "x"), c.want + Gbk("：") + "x");

@@ -1,8 +1,7 @@
-#include "rom/StageUnits.h"
-
 #include <gtest/gtest.h>
 
 #include "TestImageTables.h"
+#include "rom/StageUnits.h"
 
 using namespace zarq;
 
@@ -136,15 +135,15 @@ TEST(StageUnits, ASwapToAMemberTakesThe4eOnItsNextLine) {
 TEST(StageUnits, OtherCommandsAndBrokenOnesChangeNothing) {
   const EventLines ignored[] = {
       Lines({{0x6E, 1}, {0x4C, 1, 2, 3, 4}, {0x66, 4}, {0x4A, 1, 2, 3, 4, 5, 6}}),
-      Lines({{0x6F, 16, 1, 1, 0}}),                 // no slot 16
-      Lines({{0x6F, 7, 0, 1, 0}}),                  // person 0
+      Lines({{0x6F, 16, 1, 1, 0}}),  // no slot 16
+      Lines({{0x6F, 7, 0, 1, 0}}),   // person 0
       Lines({{0x6F, 7, kPersons + 1, 1, 0}}),
       Lines({{0x6F, 7, 1, kRobots + 1, 0}}),
-      Lines({{0x6F, 7}}),                           // cut short
-      Lines({{0x69, 20}, {0x4E, 9, 1}}),            // slot 20; person 9 beyond the table
-      Lines({{0x4E, 1, 0}}),                        // robot 0
+      Lines({{0x6F, 7}}),                 // cut short
+      Lines({{0x69, 20}, {0x4E, 9, 1}}),  // slot 20; person 9 beyond the table
+      Lines({{0x4E, 1, 0}}),              // robot 0
       Lines({{0x4D, 2, kPersons + 1, 1}}),
-      Lines({{0x14}, {}, {0x6F, 7, 2, 2, 0}}),      // an empty line ends the list
+      Lines({{0x14}, {}, {0x6F, 7, 2, 2, 0}}),  // an empty line ends the list
   };
   const StageSlots start = UnitWorld().Derive().StartSlots[1];
   for (const EventLines& list : ignored) {
@@ -187,7 +186,7 @@ TEST(StageUnits, AppearanceStages) {
   UnitWorld w;
   // Robot 7 joins through a 6F in stage 2 and is first used by an own-side unit in stage 4.
   w.scripts.InterfaceEvents[2] = Lines({{0x6F, 12, 7, 7, 0}, {0x4C, 1, 2, 3, 9}});
-  w.stages[1].Slots = {12};  // slot 12 holds a fallback member here
+  w.stages[1].Slots = {12};      // slot 12 holds a fallback member here
   w.stages[4].Slots = {20, 12};  // slot 20 does not exist
   // Robot 8 by an enemy or NPC configuration.
   w.stages[5].Robots = {8};
@@ -211,10 +210,16 @@ TEST(StageUnits, AppearanceStages) {
 }
 
 TEST(StageUnits, AppearanceCommandBytes) {
-  struct Case { ByteSet command; int robot; };
+  struct Case {
+    ByteSet command;
+    int robot;
+  };
   const Case cases[] = {
-      {{0x4A, 0, 0, 0, 5, 0, 0}, 5}, {{0x4B, 0, 0, 0, 6, 0, 0}, 6}, {{0x4D, 1, 1, 7}, 7},
-      {{0x4E, 2, 8}, 8},             {{0x66, 9}, 9},
+      {{0x4A, 0, 0, 0, 5, 0, 0}, 5},
+      {{0x4B, 0, 0, 0, 6, 0, 0}, 6},
+      {{0x4D, 1, 1, 7}, 7},
+      {{0x4E, 2, 8}, 8},
+      {{0x66, 9}, 9},
   };
   for (const Case& c : cases) {
     UnitWorld w;

@@ -1,13 +1,12 @@
-#include "rom/Stages.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "model/AppState.h"
 #include "core/NesColours.h"
+#include "model/AppState.h"
 #include "rom/RomImage.h"
+#include "rom/Stages.h"
 
 using namespace zarq;
 
@@ -81,9 +80,12 @@ bool TileRendererPresent(const TileBank& tiles) {
 }  // namespace
 
 TEST(DecodeMapRleByte, RunsOfOneToSixteenCells) {
-  struct Case { std::uint8_t b; ByteSet want; };
-  for (const Case& c : {Case{0x3A, ByteSet(4, 10)}, Case{0x05, ByteSet{5}}, Case{0xF0, ByteSet(16, 0)},
-                        Case{0xFF, ByteSet(16, 15)}}) {
+  struct Case {
+    std::uint8_t b;
+    ByteSet want;
+  };
+  for (const Case& c :
+       {Case{0x3A, ByteSet(4, 10)}, Case{0x05, ByteSet{5}}, Case{0xF0, ByteSet(16, 0)}, Case{0xFF, ByteSet(16, 15)}}) {
     EXPECT_EQ(DecodeMapRleByte(c.b), c.want) << std::hex << int(c.b);
   }
 }
@@ -110,11 +112,13 @@ TEST_F(StagesFixture, TheStandardImageReadsBackAsBuilt) {
 }
 
 TEST_F(StagesFixture, MapCodeRunsPastTheMapAreKept) {
-  struct Case { ByteSet block; ByteSet cells; };
-  for (const Case& c : {Case{{3, 2, 0x21, 0x22}, {1, 1, 1, 2, 2, 2}},
-                        Case{{3, 2, 0x41, 0x22}, {1, 1, 1, 1, 1, 2, 2, 2}},
-                        Case{{3, 2, 0x51, 0x77}, {1, 1, 1, 1, 1, 1}},
-                        Case{{0, 5, 0x21}, {}}}) {
+  struct Case {
+    ByteSet block;
+    ByteSet cells;
+  };
+  for (const Case& c :
+       {Case{{3, 2, 0x21, 0x22}, {1, 1, 1, 2, 2, 2}}, Case{{3, 2, 0x41, 0x22}, {1, 1, 1, 1, 1, 2, 2, 2}},
+        Case{{3, 2, 0x51, 0x77}, {1, 1, 1, 1, 1, 1}}, Case{{0, 5, 0x21}, {}}}) {
     Load(MapTableImage(0x9040, c.block, 32));
     ASSERT_EQ(state->Stages.size(), 32);
     EXPECT_EQ(state->Stages[1].Map.Cells, c.cells);
@@ -237,7 +241,10 @@ TEST_F(StagesFixture, MapIconsAreReadAsTheyAre) {
 TEST_F(StagesFixture, UnitRecords) {
   using L = std::vector<ByteSet>;
   const ByteSet e1 = {1, 2, 3, 4, 5, 6}, o1 = {7, 8, 9, 0};
-  struct Case { ByteSet record; L enemy, npc, own; };
+  struct Case {
+    ByteSet record;
+    L enemy, npc, own;
+  };
   for (const Case& c : {
            Case{{0xFF, 0xFF, 0xFF, 0xFF}, {}, {}, {}},
            Case{{0xFF, 1, 2, 3, 4, 5, 6, 0xFF, 0xFF, 7, 8, 9, 0, 0xFF}, {e1}, {}, {o1}},
@@ -280,7 +287,11 @@ TEST_F(StagesFixture, AUnitRecordCutByTheBankEndKeepsWhatWasRead) {
 TEST_F(StagesFixture, MapEventRuns) {
   using L = std::vector<ByteSet>;
   const ByteSet marker = {0xFF, 0xFF, 0xFF, 0xFF};
-  struct Case { int pointer; ByteSet run; L want; };
+  struct Case {
+    int pointer;
+    ByteSet run;
+    L want;
+  };
   for (const Case& c : {
            Case{0xB000, {3, 4, 0xFF, 0xF2, 5, 6, 0xFF, 1, 0xFF, 0, 0, 0}, {{3, 4, 0xFF, 0xF2}, {5, 6, 0xFF, 1}}},
            Case{0xB000, {0x20, 1, 2, 3}, {marker}},  // exactly 20: the marker too
@@ -299,16 +310,22 @@ TEST_F(StagesFixture, MapEventRuns) {
 }
 
 TEST_F(StagesFixture, TitleRecords) {
-  struct Case { int pointer; ByteSet record; ByteSet position, code; };
+  struct Case {
+    int pointer;
+    ByteSet record;
+    ByteSet position, code;
+  };
   for (const Case& c : {
-           Case{0xB000, {0xFE, 0x01, 0xFE, 4, 5, 3, 0x10, 0x11, 0xF9, 0x03, 0x20, 0xFF}, {4, 5, 3},
+           Case{0xB000,
+                {0xFE, 0x01, 0xFE, 4, 5, 3, 0x10, 0x11, 0xF9, 0x03, 0x20, 0xFF},
+                {4, 5, 3},
                 {0x10, 0x11, 0x20, 0x21, 0x22, 0x23}},
            Case{0xB000, {0xFE, 0x01, 0x02, 0xFE, 1, 2, 3, 0x07, 0xFE}, {1, 2, 3}, {0x07}},
            Case{0xB000, {0xFE, 0x01, 0x02, 0xFF, 1, 2, 3}, {}, {}},  // no second FE
            Case{0x0000, {}, {}, {}},
            Case{0xBFF8, {0xFE, 0x01, 0xFE, 1, 2, 3, 0x05, 0xF9}, {1, 2, 3}, {0x05}},  // F9 cut by the bank end
-           Case{0xBFFA, {0xFE, 0x01, 0x02, 0x03, 0x04, 0x05}, {}, {}},               // runs out looking for FE
-           Case{0xBFFC, {0xFE, 0x01, 0xFE, 0x01}, {}, {}},                           // no room for the position
+           Case{0xBFFA, {0xFE, 0x01, 0x02, 0x03, 0x04, 0x05}, {}, {}},                // runs out looking for FE
+           Case{0xBFFC, {0xFE, 0x01, 0xFE, 0x01}, {}, {}},                            // no room for the position
        }) {
     test::TestImage img = test::MakeStageImage(2);
     img.PutWord(5, 0xA101, c.pointer);
@@ -338,7 +355,10 @@ TEST(RenderTitlePicture, ItsSizeComesFromTheWidth) {
   MemoryFile file(test::TestImage().Bytes());
   tiles.Load(file);
   const ByteSet banks = {0x12, 0x34, 0x56};
-  struct Case { int width, zoom; std::pair<int, int> size; };
+  struct Case {
+    int width, zoom;
+    std::pair<int, int> size;
+  };
   for (const Case& c : {Case{3, 2, {48, 32}}, Case{3, 1, {24, 16}}, Case{1, 4, {32, 64}}, Case{32, 2, {512, 32}}}) {
     EXPECT_EQ(BmpSize(RenderTitlePicture(tiles, c.width, {1, 2, 3, 4, 5, 6, 7}, banks, c.zoom)), c.size);
   }
@@ -361,21 +381,25 @@ TEST_F(StagesFixture, TitleCodesPickTheirTilesFromTheFourBlocks) {
   const ByteSet codes = {0x41, 0x05, 0xC0, 0x80, 0x3F, 0xFF, 0x07};
   const auto picture = Pixels(RenderTitlePicture(state->TileStore, 3, codes, {0x70, 0x71, 0x72}, 2));
   ASSERT_EQ(picture.size(), 32u);
-  const std::vector<std::vector<int>> want[6] = {tile(0x70, 1), tile(0x6D, 5), tile(0x72, 0),
-                                                  tile(0x71, 0), tile(0x6D, 63), tile(0x72, 63)};
+  const std::vector<std::vector<int>> want[6] = {tile(0x70, 1), tile(0x6D, 5),  tile(0x72, 0),
+                                                 tile(0x71, 0), tile(0x6D, 63), tile(0x72, 63)};
   for (int i = 0; i < 6; ++i)
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x)
-        EXPECT_EQ(picture[(i / 3) * 16 + y][(i % 3) * 16 + x], want[i][y][x]) << "code " << i << " at " << x << "," << y;
+        EXPECT_EQ(picture[(i / 3) * 16 + y][(i % 3) * 16 + x], want[i][y][x])
+            << "code " << i << " at " << x << "," << y;
 }
 
 TEST_F(StagesFixture, ShopRecords) {
-  struct Case { int pointer; ByteSet record; ByteSet want; };
+  struct Case {
+    int pointer;
+    ByteSet record;
+    ByteSet want;
+  };
   const ByteSet fallback = {0x01, 0x0F, 0x30, 0x01, 0x00};
   for (const Case& c : {
            Case{0xB000, {0x02, 0x0F, 0x31, 0x02, 0x07, 0x09, 0x55}, {0x02, 0x0F, 0x31, 0x02, 0x07, 0x09}},
-           Case{0xB000, {0x00, 0x0F, 0x31, 0x01, 0x07}, fallback},
-           Case{0x0000, {}, fallback},
+           Case{0xB000, {0x00, 0x0F, 0x31, 0x01, 0x07}, fallback}, Case{0x0000, {}, fallback},
            Case{0x1234, {}, fallback},
            Case{0xBFF8, {0x02, 0x0F, 0x31, 0x04, 1, 2, 3, 4}, {0x02, 0x0F, 0x31, 0x04, 1, 2, 3, 4}},  // ends at $BFFF
            Case{0xBFFB, {0x02, 0x0F, 0x31, 0x04, 1}, fallback},  // its items run past the bank

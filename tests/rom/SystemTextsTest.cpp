@@ -1,9 +1,8 @@
-#include "rom/SystemTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "TestCodes.h"
 #include "TestImageTables.h"
+#include "rom/SystemTexts.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -33,8 +32,8 @@ TEST(SystemTexts, SampleTablesReadBack) {
 TEST(SystemTexts, EverySlotUpToTheFirstTextKeepsItsPlace) {
   TestImage image;
   image.PutWord(3, 0x800C, 0xA000)
-      .PutWord(3, 0xA000, 0xA006)   // the first text starts 6 bytes behind: 3 slots
-      .PutWord(3, 0xA002, 0x0000)   // no text
+      .PutWord(3, 0xA000, 0xA006)  // the first text starts 6 bytes behind: 3 slots
+      .PutWord(3, 0xA002, 0x0000)  // no text
       .PutWord(3, 0xA004, 0xA008)
       .Put(3, 0xA006, {0x80, 0xFF, 0x81, 0x82, 0xFF});
   auto s = StateOf(image);
@@ -52,7 +51,7 @@ TEST(SystemTexts, EverySlotUpToTheFirstTextKeepsItsPlace) {
 TEST(VictoryTexts, ThirtyTwoMarkedTextsBehindTheirPrefix) {
   TestImage image;
   TableImage t = TableImage::Sample();
-  t.VictoryTexts[1] = {};                 // only FF
+  t.VictoryTexts[1] = {};                  // only FF
   t.VictoryTexts[2] = {0xF9, 0x12, 0x80};  // 【 and a number
   PutTables(image, t);
   auto s = StateOf(image);
@@ -60,7 +59,9 @@ TEST(VictoryTexts, ThirtyTwoMarkedTextsBehindTheirPrefix) {
   ASSERT_EQ(s->VictoryTexts.size(), kVictoryTexts);
   EXPECT_EQ(s->VictoryTexts[1], "A\xA1\xBF\r\nB");
   EXPECT_EQ(s->VictoryTexts[2], "");
-  EXPECT_EQ(s->VictoryTexts[3], "\r\n\xA1\xBE" "018A");
+  EXPECT_EQ(s->VictoryTexts[3],
+            "\r\n\xA1\xBE"
+            "018A");
   EXPECT_EQ(s->VictoryTexts[32], "F\xA1\xBF\r\nG");
 
   // The five bytes in front of each text are not looked at.

@@ -1,5 +1,3 @@
-#include "rom/TableLoads.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +8,7 @@
 #include "rom/Items.h"
 #include "rom/StageUnits.h"
 #include "rom/SystemTexts.h"
+#include "rom/TableLoads.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -132,7 +131,9 @@ TEST(TableLoads, RandomImagesLoadWithoutHarm) {
     for (std::size_t i = TestImage::kHeaderSize; i < TestImage::kChrOffset; ++i)
       image.Bytes()[i] = static_cast<std::uint8_t>(random());
     if (seed % 2 == 0) {
-      const auto aim = [&](int bank, int word) { image.PutWord(bank, word, 0x8000 + static_cast<int>(random() % 0x4000)); };
+      const auto aim = [&](int bank, int word) {
+        image.PutWord(bank, word, 0x8000 + static_cast<int>(random() % 0x4000));
+      };
       for (int word : {0x802E, 0x806A, 0x809D, 0x80D5, 0x8110, 0x8143, 0x8170}) aim(13, word);
       for (int word : {0x8002, 0x800C, 0x8016}) aim(3, word);
       for (int word : {0x800A, 0x83DD, 0x8A76}) aim(2, word);

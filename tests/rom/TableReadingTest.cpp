@@ -1,8 +1,7 @@
-#include "rom/TableReading.h"
-
 #include <gtest/gtest.h>
 
 #include "model/AppState.h"
+#include "rom/TableReading.h"
 
 using namespace zarq;
 
@@ -47,7 +46,12 @@ TEST(TableReading, NamesDecodeCodeByCodeAndStopAtTheBankEnd) {
 
 TEST(TableReading, NameSourcesKeepTheCodesTheNameWasReadFrom) {
   const CharCodeMap map;  // nothing bound: every code reads "_"
-  struct Case { int address; ByteSet image; GbkText text; ByteSet bytes; };
+  struct Case {
+    int address;
+    ByteSet image;
+    GbkText text;
+    ByteSet bytes;
+  };
   const Case cases[] = {
       {0x9000, {0x12, 0xC9, 0x0E, 0xFF, 0x80}, "__", {0x12, 0xC9, 0x0E, 0xFF}},
       {0x9000, {0xFF}, "", {0xFF}},
@@ -68,10 +72,14 @@ TEST(TableReading, NameSourcesKeepTheCodesTheNameWasReadFrom) {
 }
 
 TEST(TableReading, PointerWordsRunUpToTheFirstRecord) {
-  struct Case { int first; int count; };
-  for (const Case& c : {Case{0x9100, 127}, Case{0x9200, 255}, Case{0x9004, 1}, Case{0x9003, 257},
-                        Case{0x9002, 257}, Case{0x8000, 257}, Case{0, 257}}) {
-    const RomBank bank = BankWith(0x9002, {static_cast<std::uint8_t>(c.first), static_cast<std::uint8_t>(c.first >> 8)});
+  struct Case {
+    int first;
+    int count;
+  };
+  for (const Case& c : {Case{0x9100, 127}, Case{0x9200, 255}, Case{0x9004, 1}, Case{0x9003, 257}, Case{0x9002, 257},
+                        Case{0x8000, 257}, Case{0, 257}}) {
+    const RomBank bank =
+        BankWith(0x9002, {static_cast<std::uint8_t>(c.first), static_cast<std::uint8_t>(c.first >> 8)});
     const PointerWords words = TablePointerWords(bank, 0x9000);
     EXPECT_EQ(words.first, 0x9002);
     EXPECT_EQ(words.Count(), c.count) << std::hex << c.first;

@@ -1,8 +1,7 @@
-#include "rom/TextReaders.h"
-
 #include <gtest/gtest.h>
 
 #include "TestCodes.h"
+#include "rom/TextReaders.h"
 
 using namespace zarq;
 using zarq::test::FakeCodeToText;
@@ -25,12 +24,15 @@ TEST(TextReaders, TwoByteLeads) {
 }
 
 TEST(TextReaders, PlainText) {
-  struct Case { ByteSet bytes; GbkText want; };
+  struct Case {
+    ByteSet bytes;
+    GbkText want;
+  };
   const Case cases[] = {
       {{0x80, 0x81, 0xFF, 0x82}, "AB"},
       {{0xFF}, ""},
       {{0x80, 0xC9, 0x05, 0x81, 0xFF}, "A{C905}B"},
-      {{0xB8, 0xFF, 0x80, 0xFF}, "{B8FF}A"},  // FF as the second byte of a code does not end the text
+      {{0xB8, 0xFF, 0x80, 0xFF}, "{B8FF}A"},                    // FF as the second byte of a code does not end the text
       {{0x80, 0xF2, 0xF1, 0xF9, 0x07, 0xFF}, "A\\@\xA1\xBE_"},  // no markup in plain texts
       {{0x9D, 0xFF}, "_"},
   };
@@ -38,12 +40,19 @@ TEST(TextReaders, PlainText) {
 }
 
 TEST(TextReaders, MarkedText) {
-  struct Case { ByteSet bytes; GbkText want; };
+  struct Case {
+    ByteSet bytes;
+    GbkText want;
+  };
   const Case cases[] = {
       {{0x80, 0xF2, 0x81, 0xFF}, "A\\\r\nB"},
       {{0x80, 0xF6, 0xFF}, "A\xA1\xBF\r\n"},
-      {{0x80, 0xF9, 0x07, 0x81, 0xFF}, "A\r\n\xA1\xBE" "007B"},
-      {{0xF9, 0x12, 0xFF}, "\r\n\xA1\xBE" "018"},
+      {{0x80, 0xF9, 0x07, 0x81, 0xFF},
+       "A\r\n\xA1\xBE"
+       "007B"},
+      {{0xF9, 0x12, 0xFF},
+       "\r\n\xA1\xBE"
+       "018"},
       {{0xF5, 0xFF, 0x80, 0xFF}, "*255A"},  // the number byte is never the end
       {{0x80, 0xF1, 0x81, 0xFF}, "A\r\n@B"},
       {{0xC9, 0xF2, 0xFF}, "{C9F2}"},  // a two-byte code is never markup
@@ -84,7 +93,9 @@ TEST(TextReaders, SourcesKeepTheBytesTheTextWasReadFrom) {
       {false, 0x9000, {0x80, 0x12, 0xC9, 0x0E, 0xFF, 0x81}, {0x80, 0x12, 0xC9, 0x0E, 0xFF}},
       {false, 0x9000, {0xB8, 0xFF, 0x80, 0xFF}, {0xB8, 0xFF, 0x80, 0xFF}},
       // Every mark, a code without a character, and a number byte FF.
-      {true, 0x9000, {0x80, 0xF2, 0xF9, 0x07, 0x13, 0xF1, 0xF5, 0xFF, 0x81, 0xFF, 0x82},
+      {true,
+       0x9000,
+       {0x80, 0xF2, 0xF9, 0x07, 0x13, 0xF1, 0xF5, 0xFF, 0x81, 0xFF, 0x82},
        {0x80, 0xF2, 0xF9, 0x07, 0x13, 0xF1, 0xF5, 0xFF, 0x81, 0xFF}},
       {true, 0x9000, {0xFF}, {0xFF}},
       // A text the bank ends gets its FF; a number byte beyond it reads 0.
@@ -134,13 +145,16 @@ TEST(TextReaders, RunsOfOneByteReadAsEachOfTheirBytes) {
   bytes.push_back(0xFF);
   EXPECT_EQ(ReadPlainTextSource(tail, 0xBF00, FakeCodeToText()).bytes, bytes);
 
-  struct Case { ByteSet bytes; GbkText plain, marked; };
+  struct Case {
+    ByteSet bytes;
+    GbkText plain, marked;
+  };
   const Case cases[] = {
       {{0x80, 0x80, 0x80, 0x81, 0x81, 0xFF}, "AAABB", "AAABB"},
-      {{0xF1, 0xF1, 0x80, 0xFF}, "@@A", "\r\n@\r\n@A"},                    // markup stays one byte at a time
+      {{0xF1, 0xF1, 0x80, 0xFF}, "@@A", "\r\n@\r\n@A"},  // markup stays one byte at a time
       {{0xF5, 0xF5, 0xF5, 0xF5, 0xFF}, "****", "*245*245"},
       {{0xF2, 0xF2, 0xF6, 0xF6, 0xFF}, "\\\\\xA1\xBF\xA1\xBF", "\\\r\n\\\r\n\xA1\xBF\r\n\xA1\xBF\r\n"},
-      {{0x80, 0xC9, 0x80, 0x80, 0xFF}, "A{C980}A", "A{C980}A"},            // a lead takes its pair from the run
+      {{0x80, 0xC9, 0x80, 0x80, 0xFF}, "A{C980}A", "A{C980}A"},  // a lead takes its pair from the run
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadPlainText(BankWith(0x9000, c.bytes), 0x9000, FakeCodeToText()), c.plain);

@@ -14,9 +14,12 @@ using namespace zarq::test;
 namespace {
 
 // The header words and code operands the loaders start from.
-struct Start { int bank; int address; };
-constexpr Start kStarts[] = {{2, 0x8002}, {2, 0x8004}, {2, 0x8006}, {2, 0x8008}, {2, 0x800C}, {2, 0x82A1},
-                             {3, 0x8004}, {3, 0x8006}, {3, 0x8008}, {3, 0x800A}, {3, 0x894E}, {3, 0x86B1},
+struct Start {
+  int bank;
+  int address;
+};
+constexpr Start kStarts[] = {{2, 0x8002}, {2, 0x8004}, {2, 0x8006}, {2, 0x8008},  {2, 0x800C}, {2, 0x82A1},
+                             {3, 0x8004}, {3, 0x8006}, {3, 0x8008}, {3, 0x800A},  {3, 0x894E}, {3, 0x86B1},
                              {3, 0x86B2}, {3, 0x86BC}, {4, 0x8006}, {12, 0x8012}, {5, 0x8002}, {5, 0x897C}};
 
 void CheckShapes(const AppState& state) {

@@ -1,10 +1,9 @@
-#include "rom/Weapons.h"
-
 #include <gtest/gtest.h>
 
 #include "TestImageUnits.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
+#include "rom/Weapons.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -35,7 +34,12 @@ TEST(Weapons, CountIsTheWordsBeforeTheFirstEntry) {
 }
 
 TEST(Weapons, AttributeEntriesDecode) {
-  struct Case { std::uint8_t head; int range; int skill; const char* text; };
+  struct Case {
+    std::uint8_t head;
+    int range;
+    int skill;
+    const char* text;
+  };
   for (const Case& c : {Case{0x25, 6, 2, "吸收HP"}, Case{0xF0, 1, 4, "修理装置"}, Case{0x3F, 16, 0, "无"},
                         Case{0x10, 1, 1, "阻止反击"}, Case{0xE7, 8, 3, "地图跑"}, Case{0x9A, 11, 0, "无"}}) {
     TestUnits u;

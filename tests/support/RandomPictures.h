@@ -42,7 +42,8 @@ class RandomPictures {
         for (int y = Between(0, side - 1), rows = Between(1, side); rows > 0 && y < side; --rows, y += Between(1, 2)) {
           for (int x = Between(0, 5); x < side; x += Between(1, 6)) {
             const int length = Between(1, 8), kind = Between(0, 2), first = Between(0, 0x7F);
-            for (int i = 0; i < length; ++i, ++x) put(x, y, kind == 0 ? first + i : kind == 1 ? first : Between(0, 0x7F));
+            for (int i = 0; i < length; ++i, ++x)
+              put(x, y, kind == 0 ? first + i : kind == 1 ? first : Between(0, 0x7F));
           }
         }
         break;
@@ -88,8 +89,8 @@ class RandomPictures {
         }
         tile = Chance(0.4) ? tile + 1 : Chance(0.3) ? tile : Between(0, 255);
       }
-      out.insert(out.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(tile),
-                             static_cast<std::uint8_t>(Between(0, 3))});
+      out.insert(out.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                             static_cast<std::uint8_t>(tile), static_cast<std::uint8_t>(Between(0, 3))});
     }
     return out;
   }

@@ -10,9 +10,7 @@
 namespace zarq::test {
 
 // Text i (1-based) of story array k reads "段k-i" (GBK).
-inline GbkText StoryText(int segment, int i) {
-  return Gbk("段") + std::to_string(segment) + "-" + std::to_string(i);
-}
+inline GbkText StoryText(int segment, int i) { return Gbk("段") + std::to_string(segment) + "-" + std::to_string(i); }
 
 // 5 persons and robots, 4 items, 50 levels, 108 music names, 6 enemy-action
 // lists, 9 story arrays where array k holds k + 5 texts, 2 stages 20 x 12
@@ -32,8 +30,7 @@ inline std::unique_ptr<AppState> MakeCommandState() {
     for (int i = 1; i <= k + 5; ++i) story[k].append(StoryText(k, i));
   }
   state->TileSetPictures = Array1<TileAttributeTable>(4);
-  for (int t = 1; t <= 16; ++t)
-    state->TileSetPictures[2].Pictures.append(EncodeBmp(Bitmap(16, 16, 0x101010 * t)));
+  for (int t = 1; t <= 16; ++t) state->TileSetPictures[2].Pictures.append(EncodeBmp(Bitmap(16, 16, 0x101010 * t)));
   for (StageRecord& stage : state->Stages) stage.TileSet = 1;
   return state;
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "TestImage.h"
-#include "model/AppState.h"
 #include "TestImageUnits.h"
 #include "core/Bitmap.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

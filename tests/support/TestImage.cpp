@@ -23,7 +23,8 @@ TestImage& TestImage::Put(int bank, int cpuAddress, const ByteSet& bytes) {
 }
 
 TestImage& TestImage::PutWord(int bank, int cpuAddress, int value) {
-  return Put(bank, cpuAddress, {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF)});
+  return Put(bank, cpuAddress,
+             {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF)});
 }
 
 TestImage& TestImage::PutTile(int block, int tile, const ByteSet& sixteen) {

@@ -4,8 +4,8 @@
 
 #include "TestConfig.h"
 #include "TestImageFont.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 #include "rom/RomImage.h"
 
 namespace zarq::test {
@@ -103,9 +103,7 @@ int PutBattleBlock(TestImage& image, BlockPlace place, int table, const std::vec
     const BattleEntrySpec& entry = entries[i];
     image.PutWord(place.bank, table + 2 * static_cast<int>(i), cursor);
     switch (entry.form) {
-      case BattleForm::Plain:
-        putText(entry.variants.at(0));
-        break;
+      case BattleForm::Plain: putText(entry.variants.at(0)); break;
       case BattleForm::F7:
         image.PutByte(place.bank, cursor, 0xF7);
         image.PutWord(place.bank, cursor + 1, cursor + 3);
@@ -140,8 +138,8 @@ void PutDialogues(TestImage& image, const DialogueImageSpec& spec) {
 ByteSet Code(std::uint16_t code) { return {static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code)}; }
 
 DialogueImageSpec SampleDialogues() {
-  const ByteSet jia = Code(0xC900), yi = Code(0xC901), bing = Code(0xC942), ding = Code(0xCA10),
-                wu = Code(0xD905), ji = Code(0xDB2D);
+  const ByteSet jia = Code(0xC900), yi = Code(0xC901), bing = Code(0xC942), ding = Code(0xCA10), wu = Code(0xD905),
+                ji = Code(0xDB2D);
   auto cat = [](std::initializer_list<ByteSet> parts) {
     ByteSet out;
     for (const ByteSet& p : parts) out.insert(out.end(), p.begin(), p.end());
@@ -149,16 +147,21 @@ DialogueImageSpec SampleDialogues() {
   };
   DialogueImageSpec spec;
   spec.story[0] = {0x8800,
-                   {cat({jia, yi, {0xF2}, bing}), cat({{0xF9, 0x05}, jia, {0xF6}}), cat({{0xF5, 0x0C, 0xF1}, ding}),
-                    {0x9D, 0xAF}, cat({{0xC8, 0x05}, wu}), {}}};
+                   {cat({jia, yi, {0xF2}, bing}),
+                    cat({{0xF9, 0x05}, jia, {0xF6}}),
+                    cat({{0xF5, 0x0C, 0xF1}, ding}),
+                    {0x9D, 0xAF},
+                    cat({{0xC8, 0x05}, wu}),
+                    {}}};
   spec.story[1] = {0x8C00, {{0x80, 0x81, 0x30}}};
   spec.story[2] = {0x8800, {ji}};
   spec.story[3] = {0x8010, {jia}};
   spec.story[4] = {0x8010, {yi}};
   spec.story[5] = {0x8010, {bing, {0xF9, 0xFF}}};
   spec.story[6] = {0x8010, {cat({ding, {0xF0, 0x00}})}};
-  spec.system = {0x8400, {cat({{0xF0, 0x12}, jia}), cat({{0xFC, 0x01, 0x02}, yi}), {0x05, 0xAF},
-                          cat({{0xEE, 0x34}, bing, {0x9D}})}};
+  spec.system = {
+      0x8400,
+      {cat({{0xF0, 0x12}, jia}), cat({{0xFC, 0x01, 0x02}, yi}), {0x05, 0xAF}, cat({{0xEE, 0x34}, bing, {0x9D}})}};
   spec.battle[0] = {0x8100,
                     {{BattleForm::F7, {cat({jia, yi})}},
                      {BattleForm::Plain, {bing}},

@@ -78,8 +78,8 @@ struct BattleBlockSpec {
 };
 
 struct DialogueImageSpec {
-  std::array<StoryBlockSpec, 7> story;  // 02, 03, 06, 08, 09, 0A, 0B
-  StoryBlockSpec system;                // 0F
+  std::array<StoryBlockSpec, 7> story;    // 02, 03, 06, 08, 09, 0A, 0B
+  StoryBlockSpec system;                  // 0F
   std::array<BattleBlockSpec, 5> battle;  // 00, 01, 04, 05, 07
 };
 

@@ -227,7 +227,7 @@ void HeavyUnits(TestUnits& units, const HeavyImageSpec& spec) {
     const int p = i + 1;
     person.attributes = TestPerson::PersonAttributes(Lo(p), Lo(p % 8), {Lo(p), Lo(p * 3), Lo(p * 5)}, Lo(p % 4),
                                                      Lo(p % 3), Lo(p % 5), Lo(p % 6), Lo(p % 7));
-    person.portrait = {Lo(p % 0x3D), Lo((p * 3) % 0x3D), Lo((p * 7) % 0x3D), Lo(0x90 + 2 * (p % 8)),
+    person.portrait = {Lo(p % 0x3D),           Lo((p * 3) % 0x3D),      Lo((p * 7) % 0x3D),     Lo(0x90 + 2 * (p % 8)),
                        Lo(0xA0 + 2 * (p % 8)), Lo(0xC0 + 16 * (p % 4)), Lo(0x80 + 16 * (p % 8))};
     person.name = Name(p, p / 7 + 100);
     person.battleName = p % 5 == 0 ? Name(p, p / 7 + 200) : person.name;

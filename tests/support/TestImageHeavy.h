@@ -20,10 +20,10 @@ struct HeavyImageSpec {
   int persons = 150;  // up to 160 (the names take their characters from the font)
   int robots = 150;
   int weapons = 150;
-  int actionLists = 100;      // lists in each of the event categories 4-7
-  int stageEventLines = 80;   // lines of each stage's interface, turn and immediate lists together
-  int dialoguePercent = 92;   // of each dialogue block's room that its texts take
-  int mapCells = 432;         // cells of each stage map, 24 to a row
+  int actionLists = 100;     // lists in each of the event categories 4-7
+  int stageEventLines = 80;  // lines of each stage's interface, turn and immediate lists together
+  int dialoguePercent = 92;  // of each dialogue block's room that its texts take
+  int mapCells = 432;        // cells of each stage map, 24 to a row
 
   // The defaults: 32 stages, 150 persons, robots and weapons, about 4,300
   // event lines, and banks 1-3, 6-11 and 13 about nine tenths full.

@@ -19,11 +19,12 @@ int KindOf(int robot) { return robot % 4; }
 
 ByteSet StandardPuzzleGrid(int robot) {
   ByteSet grid(400, 0xFF);
-  if (robot % 10 == 0) return grid;  // no picture
+  if (robot % 10 == 0) return grid;            // no picture
   const int key = robot % 7 == 0 ? 1 : robot;  // every seventh repeats robot 1's picture
   const int width = 3 + key % 5, height = 2 + key % 4;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) grid[20 * (10 + y) + 4 + x] = static_cast<std::uint8_t>((key * 5 + x * 3 + y) % 0x80);
+    for (int x = 0; x < width; ++x)
+      grid[20 * (10 + y) + 4 + x] = static_cast<std::uint8_t>((key * 5 + x * 3 + y) % 0x80);
   return grid;
 }
 
@@ -48,9 +49,8 @@ FullImageSpec FullImageSpec::Standard(int stageCount, int robotCount, int person
     person.attributes = TestPerson::PersonAttributes(static_cast<std::uint8_t>(p));
     spec.units.persons.push_back(person);
     if (p % 3 == 1)
-      spec.units.transformRecords.push_back(
-          {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p + 1),
-           static_cast<std::uint8_t>(0x10 + p)});
+      spec.units.transformRecords.push_back({static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p),
+                                             static_cast<std::uint8_t>(p + 1), static_cast<std::uint8_t>(0x10 + p)});
   }
   for (int r = 1; r <= robotCount; ++r) {
     TestRobot robot;

@@ -65,8 +65,8 @@ RecordImageSpec RecordImageSpec::Sample() {
       person(TestPerson::PersonAttributes(1, 1, {1, 1, 1}, 0, 6), Name({Letters("FG")}), Name({Letters("C")}),
              {0x0F, 0x10, 0x20, 20, 22, 0xC8, 0x84}, TestPerson::DialogueList(References(0x40)), 0, 0),
       person(TestPerson::PersonAttributes(2, 2, {2, 2, 2}, 0, 0, 7, 0, 0), Name({Letters("HI"), ding}),
-             Name({Letters("HIJ")}), {0x01, 0x11, 0x21, 24, 26, 0xCC, 0x8C},
-             TestPerson::DialogueList(References(0x50)), 0x96, 0x97),
+             Name({Letters("HIJ")}), {0x01, 0x11, 0x21, 24, 26, 0xCC, 0x8C}, TestPerson::DialogueList(References(0x50)),
+             0x96, 0x97),
   };
 
   u.weapons = {

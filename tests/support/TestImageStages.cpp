@@ -96,7 +96,8 @@ StageImageSpec StageImageSpec::Standard(int stageCount) {
     st.own = {{0, 0, 0, 0}, {1, 0, 1, 0}};
     st.mapEvents = {{2, 3, 0xFF, static_cast<std::uint8_t>(0xF0 + (c - 1) % 16)}, {5, 6, 0xFF, b}};
     st.titlePosition = {4, 10, 6};
-    st.titleCode = {b, static_cast<std::uint8_t>(c + 0x20), 0x40, 0x41, 0x42, 0x43, static_cast<std::uint8_t>(0x80 + c)};
+    st.titleCode = {b,    static_cast<std::uint8_t>(c + 0x20), 0x40, 0x41, 0x42,
+                    0x43, static_cast<std::uint8_t>(0x80 + c)};
     st.titleBanks = {0x70, 0x71, 0x72};
     spec.stages.push_back(st);
   }
@@ -141,8 +142,7 @@ void PutStageTables(TestImage& image, const StageImageSpec& spec) {
   const int bitmaps = b1.Put(ByteSet(64, 0));
   std::array<int, 4> blockAt{};
   for (int s = 0; s < 4; ++s) blockAt[s] = b1.Put(spec.tileSets[s].Block());
-  for (int c = 0; c < 32; ++c)
-    image.PutWord(1, bitmaps + 2 * c, blockAt[c < n ? spec.stages[c].tileSet : 0]);
+  for (int c = 0; c < 32; ++c) image.PutWord(1, bitmaps + 2 * c, blockAt[c < n ? spec.stages[c].tileSet : 0]);
   image.PutWord(1, 0x8004, bitmaps);
 
   const int icons = b1.Put(ByteSet(2 * n, 0));
@@ -169,7 +169,8 @@ void PutStageTables(TestImage& image, const StageImageSpec& spec) {
   // Bank 5.
   Cursor b5{image, 5, kBank5Data};
   ByteSet titleBanks;
-  for (const StageSpec& st : spec.stages) titleBanks.insert(titleBanks.end(), st.titleBanks.begin(), st.titleBanks.end());
+  for (const StageSpec& st : spec.stages)
+    titleBanks.insert(titleBanks.end(), st.titleBanks.begin(), st.titleBanks.end());
   image.PutWord(5, 0x952F, b5.Put(titleBanks.empty() ? ByteSet{0} : titleBanks));
   for (int c = 0; c < n && c < 32; ++c) {
     const StageSpec& st = spec.stages[c];

@@ -46,7 +46,7 @@ struct StageSpec {
   std::vector<ByteSet> enemy, npc, own;  // 6, 6 and 4 bytes each
   std::vector<ByteSet> mapEvents;        // 4 bytes each, X below 20; the run is closed by FF FF FF FF
   ByteSet titlePosition = {0, 0, 1};
-  ByteSet titleCode;                     // decoded codes; ascending runs are written as F9 k t
+  ByteSet titleCode;  // decoded codes; ascending runs are written as F9 k t
   ByteSet titleBanks = ByteSet(3, 0);
 };
 
@@ -55,8 +55,8 @@ struct StageImageSpec {
   std::array<TileSetSpec, 4> tileSets;
   std::array<ByteSet, 3> colourTables = {ByteSet{0x0F, 0x00, 0x10}, ByteSet{0x0F, 0x19, 0x29},
                                          ByteSet{0x0F, 0x17, 0x27}};  // codes 00, AA, FF
-  std::vector<ByteSet> shops;  // 16 shop records
-  int mapTable = 0x9000;       // bank-1 address of the stage map table
+  std::vector<ByteSet> shops;                                         // 16 shop records
+  int mapTable = 0x9000;                                              // bank-1 address of the stage map table
 
   // `stageCount` stages (up to 32) that differ from each other in every
   // table, four pairwise different tile sets using all four colour codes,

@@ -124,7 +124,8 @@ void PutTables(TestImage& image, const TableImage& t) {
   }
 
   // Bank 14: starting units, spirit costs, persuasion records.
-  for (std::size_t k = 0; k < t.StartingUnits.size(); ++k) image.Put(14, 0x964D + 2 * static_cast<int>(k), t.StartingUnits[k]);
+  for (std::size_t k = 0; k < t.StartingUnits.size(); ++k)
+    image.Put(14, 0x964D + 2 * static_cast<int>(k), t.StartingUnits[k]);
   image.Put(14, 0x9C34, t.SpiritCosts);
   ByteSet records;
   for (const ByteSet& r : t.PersuasionRecords) records.insert(records.end(), r.begin(), r.end());
@@ -139,7 +140,8 @@ TableImage TableImage::Sample(int stages, int entries) {
     t.ItemNames.push_back({letter(k), letter(k + 1), 0xC9, static_cast<std::uint8_t>(k)});
     t.ItemPrices.push_back(100 * k + 7);
     // A line break mark, a colour mark with its number, and a pause mark.
-    t.ItemDescriptions.push_back({letter(k), 0xF2, 0xF9, static_cast<std::uint8_t>(k), letter(k + 2), 0xF1, 0xF5, 0x03});
+    t.ItemDescriptions.push_back(
+        {letter(k), 0xF2, 0xF9, static_cast<std::uint8_t>(k), letter(k + 2), 0xF1, 0xF5, 0x03});
   }
   const int rowSize = (t.Levels + 1) / 2;
   for (int r = 0; r < 8; ++r) {
@@ -160,7 +162,8 @@ TableImage TableImage::Sample(int stages, int entries) {
   for (int s = 1; s <= stages; ++s) {
     const auto b = [](int v) { return static_cast<std::uint8_t>(v); };
     // Interface events: a member joins, then an if/else around a robot change.
-    t.Events[0].push_back({{0x6F, b(6 + s % 10), 2, 3, 0}, {0x57, 3, 0}, {0x55, 4, 0}, {0x4E, 2, b(1 + s % 3)}, {0xDF}});
+    t.Events[0].push_back(
+        {{0x6F, b(6 + s % 10), 2, 3, 0}, {0x57, 3, 0}, {0x55, 4, 0}, {0x4E, 2, b(1 + s % 3)}, {0xDF}});
     // Turn events: a reinforcement of robot 2 and a message.
     t.Events[1].push_back({{0x4A, 1, 2, 3, 2, 5, 6}, {0x40, b(s), 0, 1}, {0xDF}});
     t.Events[2].push_back({{0x14}, {0x1D}, {0xDF}});

@@ -22,12 +22,12 @@ struct TableImage {
   std::vector<int> ItemPrices;            // 24
   std::vector<ByteSet> ItemDescriptions;  // 24
   int Levels = 50;
-  std::vector<ByteSet> GrowthRows;        // ceil(Levels / 2) bytes each
-  std::vector<ByteSet> RangeRows;         // 5 rows of 16 bytes
-  std::vector<int> ExperienceValues;      // Levels values
-  std::vector<ByteSet> SystemTexts;       // 35 or more; spirit names from the 17th
-  ByteSet SpiritCosts;                    // 19
-  std::vector<ByteSet> VictoryTexts;      // 32
+  std::vector<ByteSet> GrowthRows;    // ceil(Levels / 2) bytes each
+  std::vector<ByteSet> RangeRows;     // 5 rows of 16 bytes
+  std::vector<int> ExperienceValues;  // Levels values
+  std::vector<ByteSet> SystemTexts;   // 35 or more; spirit names from the 17th
+  ByteSet SpiritCosts;                // 19
+  std::vector<ByteSet> VictoryTexts;  // 32
   // Categories 1-7; categories 1-3 hold one list per stage, and each
   // category 4-7 at least one list.
   std::array<std::vector<EventScript>, 7> Events;

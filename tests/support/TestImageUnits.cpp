@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "model/AppState.h"
 #include "core/MemoryFile.h"
+#include "model/AppState.h"
 #include "rom/Persons.h"
 #include "rom/Robots.h"
 #include "rom/Weapons.h"
@@ -54,16 +54,15 @@ ByteSet MusicRoutine(int enemyTable, int ownTable) {
   auto hi = [](int a) { return static_cast<std::uint8_t>(a >> 8); };
   ByteSet r = {0xA6, 0xE6, 0xBC, 0x37, 0x75, 0xB9, lo(enemyTable), hi(enemyTable), 0xD0, 0x0C,
                0xA6, 0xE5, 0xBC, 0x37, 0x75, 0xB9, lo(ownTable),   hi(ownTable),   0xD0, 0x02,
-               0xA9, 0x85, 0x85, 0x4C, 0xA9, 0x01, 0x4C, 0xEA, 0xC0};
+               0xA9, 0x85, 0x85, 0x4C, 0xA9, 0x01, 0x4C,           0xEA,           0xC0};
   r.resize(38, 0x00);
   return r;
 }
 
 }  // namespace
 
-ByteSet TestPerson::PersonAttributes(std::uint8_t spirit, std::uint8_t growth, ByteSet spiritSet,
-                                     std::uint8_t mobility, std::uint8_t speed, std::uint8_t strength,
-                                     std::uint8_t defence, std::uint8_t hp) {
+ByteSet TestPerson::PersonAttributes(std::uint8_t spirit, std::uint8_t growth, ByteSet spiritSet, std::uint8_t mobility,
+                                     std::uint8_t speed, std::uint8_t strength, std::uint8_t defence, std::uint8_t hp) {
   ByteSet entry = {spirit, growth};
   entry.insert(entry.end(), spiritSet.begin(), spiritSet.end());
   entry.push_back(0);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

@@ -1,5 +1,3 @@
-#include "text/DialogueReader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,10 +5,11 @@
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
-#include "core/HexText.h"
 #include "core/Helpers.h"
+#include "core/HexText.h"
+#include "model/AppState.h"
+#include "text/DialogueReader.h"
 #include "text/GameText.h"
 
 using namespace zarq;
@@ -51,7 +50,7 @@ TEST_F(DialogueReaderTest, EveryBlockLandsInItsArray) {
   EXPECT_EQ(story[5], Texts({"乙"}));
   EXPECT_EQ(story[6], Texts({"丙", "\r\n【255"}));
   EXPECT_EQ(story[7], Texts({"丁__"}));  // F0 00 is read as two one-byte codes
-  EXPECT_TRUE(story[8].empty());  // segments 0C and 0D have no blocks
+  EXPECT_TRUE(story[8].empty());         // segments 0C and 0D have no blocks
   EXPECT_TRUE(story[9].empty());
   EXPECT_EQ(store().SystemDialogues, Texts({"[F012甲", "{FC0102乙", "|05_", "[EE34丙|9D"}));
 
@@ -66,9 +65,9 @@ TEST_F(DialogueReaderTest, EveryBlockLandsInItsArray) {
 
 TEST_F(DialogueReaderTest, PlainAndF7EntriesOfTheSameTextReadAlike) {
   TestImage image;
-  PutBattleBlock(image, kBattlePlaces[4], 0x8100,
-                 {{BattleForm::F7, {Code(0xC900)}}, {BattleForm::Plain, {Code(0xC900)}},
-                  {BattleForm::F8, {Code(0xC900)}}});
+  PutBattleBlock(
+      image, kBattlePlaces[4], 0x8100,
+      {{BattleForm::F7, {Code(0xC900)}}, {BattleForm::Plain, {Code(0xC900)}}, {BattleForm::F8, {Code(0xC900)}}});
   Open(image);
   LoadTexts16(*state);
   EXPECT_EQ(store().BattleDialogues[5], Texts({"甲++", "甲++", "甲++"}));
@@ -112,9 +111,9 @@ TEST_F(DialogueReaderTest, BattleBlocksEndAtASlotNotBelowTheNextTable) {
   for (int block = 0; block < 5; ++block) {
     TestImage image;
     const BlockPlace place = kBattlePlaces[block];
-    PutBattleBlock(image, place, 0x8100,
-                   {{BattleForm::F7, {Code(0xC900)}}, {BattleForm::Plain, {Code(0xC901)}},
-                    {BattleForm::Plain, {Code(0xC942)}}});
+    PutBattleBlock(
+        image, place, 0x8100,
+        {{BattleForm::F7, {Code(0xC900)}}, {BattleForm::Plain, {Code(0xC901)}}, {BattleForm::Plain, {Code(0xC942)}}});
     image.PutWord(place.bank, place.header + 2, 0xA000);  // the next header word
     image.Put(place.bank, 0xA000, {0xCA, 0x10, 0xFF});
     image.PutWord(place.bank, 0x8102, 0xA000);
@@ -130,9 +129,9 @@ TEST_F(DialogueReaderTest, BattleBlocksEndAtASlotNotBelowTheNextTable) {
 TEST_F(DialogueReaderTest, ATableWithoutABankAddressGivesAnEmptyBlock) {
   TestImage image;
   PutDialogues(image, SampleDialogues());
-  image.PutWord(6, 0x8004, 0x1234);            // story 02: header word outside the bank
-  image.PutWord(7, 0x8100, 0x0010);            // battle 04: first slot outside the bank
-  image.PutWord(11, 0x8002, 0);                // system: no table
+  image.PutWord(6, 0x8004, 0x1234);  // story 02: header word outside the bank
+  image.PutWord(7, 0x8100, 0x0010);  // battle 04: first slot outside the bank
+  image.PutWord(11, 0x8002, 0);      // system: no table
   Open(image);
   LoadTexts16(*state);
   EXPECT_TRUE(store().StoryDialogues[1].empty());

@@ -1,14 +1,13 @@
-#include "text/GameText.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
+#include "model/AppState.h"
+#include "text/GameText.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -65,12 +64,11 @@ TEST_P(EncodeGameTextCases, GivesTheGameBytes) {
   EXPECT_EQ(Hex(EncodeGameText(map(), Gbk(GetParam().text))), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EncodeGameTextCases, ::testing::ValuesIn(kEncodeCases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, EncodeGameTextCases, ::testing::ValuesIn(kEncodeCases), [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+});
 
 TEST(ReadMarkupNumber, TakesUpToThreeCharactersAsTheCLibraryReadsThem) {
   const Array1<GbkText> chars{"*", "1", "2", "a", "9"};
@@ -127,12 +125,11 @@ TEST_P(DecodeGameTextCases, GivesTheTextFormAndKeepsTheBytes) {
   EXPECT_EQ(Hex(decoded.bytes), Hex(GetParam().bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DecodeGameTextCases, ::testing::ValuesIn(kDecodeCases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, DecodeGameTextCases, ::testing::ValuesIn(kDecodeCases), [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+});
 
 TEST_F(GameTextTest, ATextWithoutFFEndsWithTheBankAndNothingBeyondIsRead) {
   RomBank bank;
@@ -148,11 +145,10 @@ TEST_F(GameTextTest, ATextWithoutFFEndsWithTheBankAndNothingBeyondIsRead) {
     const char* bytes;
   };
   // A code whose operand would lie past $BFFF reads that operand as 0.
-  for (const Cut& c : {Cut{0xF9, DialogueKind::Story, "\r\n【000", "F9 00 FF "},
-                       Cut{0xF5, DialogueKind::Battle, "*000", "F5 00 FF "},
-                       Cut{0xC9, DialogueKind::Story, "甲", "C9 00 FF "},
-                       Cut{0xF0, DialogueKind::System, "[F000", "F0 00 FF "},
-                       Cut{0xFC, DialogueKind::System, "{FC0000", "FC 00 00 FF "}}) {
+  for (const Cut& c :
+       {Cut{0xF9, DialogueKind::Story, "\r\n【000", "F9 00 FF "}, Cut{0xF5, DialogueKind::Battle, "*000", "F5 00 FF "},
+        Cut{0xC9, DialogueKind::Story, "甲", "C9 00 FF "}, Cut{0xF0, DialogueKind::System, "[F000", "F0 00 FF "},
+        Cut{0xFC, DialogueKind::System, "{FC0000", "FC 00 00 FF "}}) {
     RomBank edge;
     edge.Set(0xBFFF, c.last);
     const DecodedText decoded = DecodeGameText(map(), edge, 0xBFFF, c.kind);
@@ -165,8 +161,8 @@ TEST_F(GameTextTest, ATextWithoutFFEndsWithTheBankAndNothingBeyondIsRead) {
 
 TEST_F(GameTextTest, DecodingThenEncodingGivesTheBytesBackExceptUnknownCodes) {
   RomBank bank;
-  const ByteSet story = {0xF9, 0x05, 0xC9, 0x00, 0xF6, 0xF5, 0x0C, 0xF2, 0xF1, 0xCA, 0x10,
-                         0x80, 0x9A, 0x9A, 0xD9, 0x05, 0xAF, 0xFF};
+  const ByteSet story = {0xF9, 0x05, 0xC9, 0x00, 0xF6, 0xF5, 0x0C, 0xF2, 0xF1,
+                         0xCA, 0x10, 0x80, 0x9A, 0x9A, 0xD9, 0x05, 0xAF, 0xFF};
   bank.Write(0x8000, story);
   EXPECT_EQ(Hex(EncodeGameText(map(), DecodeGameText(map(), bank, 0x8000, DialogueKind::Story).text)), Hex(story));
 

@@ -27,8 +27,6 @@
 #include "cmdedit/ui/CommandParamDialog.h"
 #include "cmdedit/ui/CoordinatePicker.h"
 #include "core/HexText.h"
-#include "model/ui/PalettePicker.h"
-#include "model/ui/StartWindow.h"
 #include "database/ui/AttackDialogueWindow.h"
 #include "database/ui/DatabaseWindow.h"
 #include "database/ui/DefenceDialogueWindow.h"
@@ -44,6 +42,8 @@
 #include "mapedit/ui/ShopDialog.h"
 #include "mapedit/ui/TileAttributeDialog.h"
 #include "mapedit/ui/UnitConfigDialog.h"
+#include "model/ui/PalettePicker.h"
+#include "model/ui/StartWindow.h"
 #include "text/DialogueReader.h"
 #include "text/ui/TextLibraryEditor.h"
 

@@ -154,8 +154,8 @@ void CheckRows(const QWidget* w, Faults& f) {
       for (int c = 0; c < tree->columnCount(); ++c)
         if (HasBreak(tree->topLevelItem(i)->text(c)))
           f.Add(LayoutFaultKind::LineBreak, w,
-                "row " + QString::number(i) + " column " + QString::number(c) + " \"" +
-                    tree->topLevelItem(i)->text(c) + "\"");
+                "row " + QString::number(i) + " column " + QString::number(c) + " \"" + tree->topLevelItem(i)->text(c) +
+                    "\"");
   }
 }
 
@@ -183,9 +183,7 @@ void VisibleChildren(const QWidget* parent, const QWidget* window, std::vector<c
 }
 
 // The rectangle of `w` in the coordinates of `ancestor`.
-QRect RectIn(const QWidget* w, const QWidget* ancestor) {
-  return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
-}
+QRect RectIn(const QWidget* w, const QWidget* ancestor) { return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size()); }
 
 void CheckChildren(const QWidget* parent, const QWidget* window, Faults& f) {
   std::vector<const QWidget*> children;
@@ -215,7 +213,8 @@ void CheckChildren(const QWidget* parent, const QWidget* window, Faults& f) {
       if (qobject_cast<const QGroupBox*>(b)) continue;
       const QRect common = RectIn(a, parent).intersected(RectIn(b, parent));
       if (!common.isEmpty())
-        f.Add(LayoutFaultKind::Overlap, a, "covers " + b->objectName() + " by " + Size(common.width(), common.height()));
+        f.Add(LayoutFaultKind::Overlap, a,
+              "covers " + b->objectName() + " by " + Size(common.width(), common.height()));
     }
   }
   for (const QWidget* w : children) CheckChildren(w, window, f);

@@ -1,6 +1,4 @@
 // The layout check itself: it must see each kind of fault, and only those.
-#include "LayoutCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -13,6 +11,7 @@
 #include <memory>
 #include <ostream>
 
+#include "LayoutCheck.h"
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
 #include "mapedit/ui/ShopDialog.h"
@@ -42,7 +41,9 @@ QStringList Faults(const QWidget& window) {
   return out;
 }
 
-QString Fault(LayoutFaultKind kind, const char* control) { return QString::fromUtf8(KindName(kind)) + " " + U(control); }
+QString Fault(LayoutFaultKind kind, const char* control) {
+  return QString::fromUtf8(KindName(kind)) + " " + U(control);
+}
 
 struct Window : ::testing::Test {
   QWidget window;
@@ -89,10 +90,10 @@ TEST_F(Window, HiddenAndUnnamedControlsAreNotLookedAt) {
 
 TEST_F(Window, AGroupBoxMayFrameSiblingsButNotCutItsChildren) {
   auto* group = Put(&window, "分组框1", {8, 8, 200, 100}, new QGroupBox(U("组")));
-  Put(&window, "标签1", {16, 40, 60, 20}, new QLabel(U("上面")));   // a sibling lying over the group
-  Put(group, "编辑框1", {8, 50, 130, 24}, new QLineEdit);            // inside
-  Put(group, "编辑框2", {150, 60, 60, 24}, new QLineEdit);           // 10 pixels past the right edge
-  Put(group, "编辑框3", {8, 16, 40, 24}, new QLineEdit);             // over the frame's top line
+  Put(&window, "标签1", {16, 40, 60, 20}, new QLabel(U("上面")));  // a sibling lying over the group
+  Put(group, "编辑框1", {8, 50, 130, 24}, new QLineEdit);          // inside
+  Put(group, "编辑框2", {150, 60, 60, 24}, new QLineEdit);         // 10 pixels past the right edge
+  Put(group, "编辑框3", {8, 16, 40, 24}, new QLineEdit);           // over the frame's top line
   Show();
   EXPECT_EQ(Faults(window),
             (QStringList{Fault(LayoutFaultKind::Outside, "编辑框2"), Fault(LayoutFaultKind::OnFrame, "编辑框3")}));
@@ -107,9 +108,9 @@ TEST_F(Window, TextWiderThanItsControlIsCut) {
   wraps->setWordWrap(true);
   Put(&window, "标签3", {100, 8, 120, 20}, new QLabel(U("地图宽度：")));  // room enough
   Show();
-  EXPECT_EQ(Faults(window), (QStringList{Fault(LayoutFaultKind::TextCut, "标签1"), Fault(LayoutFaultKind::TextCut, "按钮1"),
-                                         Fault(LayoutFaultKind::TextCut, "组合框1"),
-                                         Fault(LayoutFaultKind::TextCut, "标签2")}));
+  EXPECT_EQ(Faults(window),
+            (QStringList{Fault(LayoutFaultKind::TextCut, "标签1"), Fault(LayoutFaultKind::TextCut, "按钮1"),
+                         Fault(LayoutFaultKind::TextCut, "组合框1"), Fault(LayoutFaultKind::TextCut, "标签2")}));
 }
 
 TEST_F(Window, ARowWithALineBreakIsReported) {

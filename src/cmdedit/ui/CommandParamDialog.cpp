@@ -44,9 +44,9 @@ const QSize kReinforcementGroup{336, 136};
 const QSize kDialogueGroup{432, 340};
 
 constexpr C kEdits[] = {C::Edit1, C::Edit2, C::Edit3, C::Edit4, C::Edit5, C::Edit6};
-constexpr C kCombos[] = {C::Combo1, C::Combo2, C::Combo3, C::Combo4, C::ZhkCombo, C::PilotCombo,
-                         C::RobotCombo, C::LevelCombo, C::ActionCombo, C::SegmentCombo, C::NumberCombo,
-                         C::PortraitCombo};
+constexpr C kCombos[] = {C::Combo1,      C::Combo2,       C::Combo3,      C::Combo4,
+                         C::ZhkCombo,    C::PilotCombo,   C::RobotCombo,  C::LevelCombo,
+                         C::ActionCombo, C::SegmentCombo, C::NumberCombo, C::PortraitCombo};
 constexpr C kBoxes[] = {C::Radio1, C::Radio2, C::Radio3, C::Radio4, C::Check1, C::Check2, C::Check3, C::Check4};
 
 }  // namespace
@@ -200,8 +200,7 @@ void CommandParamDialog::CommandParamDialogCreate() {
   LayOut();
   if (!page_) return;
   FillLists();
-  ShowFields(existing_ ? DecodeParamCommand(state_, *page_, *existing_)
-                       : DefaultParamFields(state_, *page_, false));
+  ShowFields(existing_ ? DecodeParamCommand(state_, *page_, *existing_) : DefaultParamFields(state_, *page_, false));
 }
 
 void CommandParamDialog::LayOut() {
@@ -265,7 +264,8 @@ void CommandParamDialog::FillLists() {
     QStringList texts;
     for (const ParamListItem& item : items) texts << FromGbk(item.text);
     SetItemsQuietly(combo, texts);
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) combo->setItemData(i, items[static_cast<std::size_t>(i)].value);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i)
+      combo->setItemData(i, items[static_cast<std::size_t>(i)].value);
   }
 }
 
@@ -278,7 +278,8 @@ void CommandParamDialog::ShowFields(const ParamFields& fields) {
       SelectIndexQuietly(static_cast<QComboBox*>(controls_.at(combo)), fields.Selected(combo));
   // A radio button is cleared by checking another of its group.
   for (C box : kBoxes)
-    if (fields.Checked(box) || IsParamCheck(box)) static_cast<QAbstractButton*>(controls_.at(box))->setChecked(fields.Checked(box));
+    if (fields.Checked(box) || IsParamCheck(box))
+      static_cast<QAbstractButton*>(controls_.at(box))->setChecked(fields.Checked(box));
   if (page_->DialogueTools()) {
     FillDialogueNumbers();
     SelectIndexQuietly(static_cast<QComboBox*>(controls_.at(C::NumberCombo)), fields.Selected(C::NumberCombo));

@@ -52,9 +52,8 @@ std::string CommonDialog::OpenFiles(const FileDialogOptions& options) {
 }
 
 FontChoice CommonDialog::ChooseFont(std::optional<std::string> faceName, std::optional<int> pointSize,
-                                    std::optional<int> /*colour*/, std::optional<bool> bold,
-                                    std::optional<bool> italic, std::optional<bool> strikeOut,
-                                    std::optional<bool> underline) {
+                                    std::optional<int> /*colour*/, std::optional<bool> bold, std::optional<bool> italic,
+                                    std::optional<bool> strikeOut, std::optional<bool> underline) {
   FontChoice choice;
   QFont start(QString::fromStdString(faceName.value_or(choice.faceName)));
   start.setPointSize(std::clamp(pointSize.value_or(choice.pointSize), kSmallestPoints, kLargestPoints));

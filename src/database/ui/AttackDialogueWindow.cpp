@@ -153,8 +153,7 @@ void AttackDialogueWindow::OpenDialogueMenu() {
 void AttackDialogueWindow::AddAttackDialogueEntry() {
   auto byteOf = [](int index) { return static_cast<std::uint8_t>(std::max(index, 0)); };
   AddAttackEntry(state_.AttackDialogueBuffer, byteOf(firstWeapon_->currentIndex()), byteOf(lastWeapon_->currentIndex()),
-                 BattleBlockAt(block_->currentIndex()),
-                 byteOf(entry_->currentIndex()));
+                 BattleBlockAt(block_->currentIndex()), byteOf(entry_->currentIndex()));
   RefreshAttackDialogueList();
 }
 

@@ -6,15 +6,14 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include "core/ListText.h"
+#include "core/ui/Controls.h"
 #include "database/BattleDialogueChoice.h"
 #include "database/TableEdits.h"
-#include "core/ui/Controls.h"
-#include "core/ListText.h"
 #include "packing/DialoguePackers.h"
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-
 
 namespace {
 

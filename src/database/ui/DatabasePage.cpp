@@ -14,11 +14,10 @@
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
-#include "database/RecordLists.h"
 #include "core/ui/Controls.h"
+#include "database/RecordLists.h"
 
 namespace zarq {
-
 
 namespace {
 
@@ -79,7 +78,8 @@ bool DatabasePage::eventFilter(QObject* watched, QEvent* event) {
 void RefillRecordList(QListWidget* list, const std::vector<GbkText>& names) {
   const int previous = list->currentRow();
   QStringList rows;
-  for (std::size_t i = 0; i < names.size(); ++i) rows << FromGbk(RecordListEntryText(static_cast<int>(i) + 1, names[i]));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    rows << FromGbk(RecordListEntryText(static_cast<int>(i) + 1, names[i]));
   SetRowsQuietly(list, rows);
   // A selection the shorter table of another image lacks falls back to the first row.
   SelectRowQuietly(list, previous >= 0 && previous < list->count() ? previous : (list->count() > 0 ? 0 : -1));

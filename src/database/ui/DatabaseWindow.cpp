@@ -8,10 +8,10 @@
 #include <QTabWidget>
 
 #include "core/GbkCodec.h"
+#include "core/ui/Controls.h"
 #include "database/DatabaseBackups.h"
 #include "database/RecordLists.h"
 #include "database/ui/BattleDialoguePage.h"
-#include "core/ui/Controls.h"
 #include "database/ui/OtherPage1.h"
 #include "database/ui/OtherPage2.h"
 #include "database/ui/PersonPage.h"
@@ -22,7 +22,6 @@
 #include "text/DialogueReader.h"
 
 namespace zarq {
-
 
 DatabaseWindow::DatabaseWindow(AppState& state) : QWidget(nullptr), state_(state) {
   setObjectName(U("数据库"));

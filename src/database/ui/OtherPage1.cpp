@@ -11,17 +11,16 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "core/ListText.h"
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/TableEdits.h"
-#include "core/ui/Controls.h"
 #include "database/ui/MaxValueWindow.h"
-#include "core/ListText.h"
 #include "platform/Platform.h"
 #include "rom/ShopDialogue.h"
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-
 
 namespace {
 
@@ -144,8 +143,7 @@ void OtherPage1::BuildGrowth(QGroupBox* group) {
 }
 
 void OtherPage1::BuildExperience(QGroupBox* group) {
-  experienceTable_ =
-      AddTable(group, "超级列表框_经验", {U("等级"), U("总经验"), U("升级还需")}, {8, 20, 184, 440});
+  experienceTable_ = AddTable(group, "超级列表框_经验", {U("等级"), U("总经验"), U("升级还需")}, {8, 20, 184, 440});
   connect(experienceTable_, &QTreeWidget::currentItemChanged, this, &OtherPage1::ShowExperienceRow);
   AddLabel(group, "标签_总经验", "总经验：", {8, 472, 72, 20});
   totalExperience_ = AddEdit(group, "编辑框_总经验", {80, 470, 112, 24});
@@ -265,8 +263,8 @@ void OtherPage1::FillTerrainTable() {
   if (!row) return;
   const ByteSet bytes = *row;
   for (std::size_t d = 1; d <= bytes.size(); ++d)
-    new QTreeWidgetItem(rangeTable_, {QString::fromStdString(EvenDigits(static_cast<int>(d))),
-                                      QString::number(bytes[d - 1]) + "%"});
+    new QTreeWidgetItem(rangeTable_,
+                        {QString::fromStdString(EvenDigits(static_cast<int>(d))), QString::number(bytes[d - 1]) + "%"});
   if (rangeTable_->topLevelItemCount() > 0) rangeTable_->setCurrentItem(rangeTable_->topLevelItem(0));
 }
 

@@ -9,18 +9,17 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "core/ListText.h"
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
 #include "database/TableEdits.h"
-#include "core/ui/Controls.h"
 #include "database/ui/OtherPage1.h"
-#include "core/ListText.h"
 #include "platform/Platform.h"
 #include "rom/ShopDialogue.h"
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-
 
 namespace {
 
@@ -50,7 +49,8 @@ OtherPage2::OtherPage2(AppState& state, QWidget* window, QWidget* page, int page
 void OtherPage2::FillLists() {
   const std::vector<GbkText> persons = RecordNames(state_.Persons);
   QStringList clerks;
-  for (std::size_t i = 0; i < persons.size(); ++i) clerks << FromGbk(RecordListEntryText(static_cast<int>(i) + 1, persons[i]));
+  for (std::size_t i = 0; i < persons.size(); ++i)
+    clerks << FromGbk(RecordListEntryText(static_cast<int>(i) + 1, persons[i]));
   SetItemsQuietly(clerk_, clerks);
 
   {
@@ -60,7 +60,8 @@ void OtherPage2::FillLists() {
     for (int i = 1; i <= state_.Items.size(); ++i) {
       const ItemRecord& item = state_.Items[i];
       const QString name = QString::fromStdString(EvenDigits(i)) + U("：") + FromGbk(item.Name);
-      new QTreeWidgetItem(itemTable_, {name, QString::number(item.Price * 10), OneLineText(ToBoxText(item.Description))});
+      new QTreeWidgetItem(itemTable_,
+                          {name, QString::number(item.Price * 10), OneLineText(ToBoxText(item.Description))});
       itemNames << name;
     }
     if (itemTable_->topLevelItemCount() > 0) itemTable_->setCurrentItem(itemTable_->topLevelItem(0));
@@ -118,7 +119,7 @@ void OtherPage2::BuildShops(QGroupBox* group) {
   QGroupBox* clerkTalk = Place(new QGroupBox(U("店员对话"), group), "分组框_店员对话", {136, 252, 256, 316});
   for (int k = 0; k < kClerkDialogues; ++k) {
     const std::string name = "编辑框_sd" + std::to_string(k + 1), label = "标签_sd" + std::to_string(k + 1);
-    const std::string caption = k == 0                    ? std::string("进入商店对话：")
+    const std::string caption = k == 0                     ? std::string("进入商店对话：")
                                 : k == kClerkDialogues - 1 ? std::string("离开商店对话：")
                                                            : "店员对话" + std::to_string(k + 1) + "：";
     AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 20 + 42 * k, 240, 16});

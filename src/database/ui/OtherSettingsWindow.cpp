@@ -5,8 +5,8 @@
 
 #include "core/GbkCodec.h"
 #include "core/ListText.h"
-#include "platform/Platform.h"
 #include "core/ui/Controls.h"
+#include "platform/Platform.h"
 
 namespace zarq {
 

@@ -2,8 +2,8 @@
 #include <QDialog>
 #include <array>
 
-#include "model/AppState.h"
 #include "database/OtherSettings.h"
+#include "model/AppState.h"
 
 class QComboBox;
 class QLineEdit;

@@ -12,17 +12,17 @@
 #include <QSignalBlocker>
 
 #include "core/HexText.h"
+#include "core/ListText.h"
 #include "core/NesColours.h"
+#include "core/ui/Controls.h"
 #include "database/BattleDialogueChoice.h"
 #include "database/FieldValues.h"
 #include "database/PersonFields.h"
 #include "database/PictureFields.h"
 #include "database/RecordLists.h"
 #include "database/TableEdits.h"
-#include "core/ui/Controls.h"
 #include "database/ui/DefenceDialogueWindow.h"
 #include "database/ui/SpiritEditWindow.h"
-#include "core/ListText.h"
 #include "graphics/ui/PictureExportMenus.h"
 #include "graphics/ui/PictureUploads.h"
 #include "model/ui/PalettePicker.h"
@@ -33,7 +33,6 @@
 #include "text/ui/BoxText.h"
 
 namespace zarq {
-
 
 namespace {
 
@@ -283,10 +282,11 @@ void PersonPage::DrawPersonPortrait() {
   }
   RenderPortrait(state_.TileStore, p->Portrait);
   const QPixmap shown = PixmapFromPicture(ShownPortrait(p->Portrait, showFront_->isChecked(), showBack_->isChecked()));
-  if (shown.isNull()) portrait_->clear();
-  else portrait_->setPixmap(shown);
+  if (shown.isNull())
+    portrait_->clear();
+  else
+    portrait_->setPixmap(shown);
 }
-
 
 void PersonPage::BuildPortraitButtons(QGroupBox* group) {
   for (int k = 0; k < 3; ++k) OnLeftPress(portraitColourLabels_[k], [this, k] { PortraitColourPressed(k); });
@@ -325,8 +325,10 @@ void PersonPage::PortraitAddressChanged(bool front) {
   // Without a chosen portrait the stored address stays as it is.
   if (address->currentIndex() >= 0) {
     const int value = address->currentData().toInt();
-    if (front) p->Portrait.FrontAddress = FrontAddressFor(value, frontBank_->currentIndex());
-    else p->Portrait.BackAddress = BackAddressFor(value);
+    if (front)
+      p->Portrait.FrontAddress = FrontAddressFor(value, frontBank_->currentIndex());
+    else
+      p->Portrait.BackAddress = BackAddressFor(value);
   }
   DrawPersonPortrait();
 }
@@ -380,15 +382,18 @@ void PersonPage::FillBattleDialogue() {
     const ByteSet* slot = BattleDialogueSlot(p->Dialogue, kind);
     const auto [block, entry] = ShownEntry(slot ? *slot : ByteSet{}, kind);
     const Array1<GbkText>& texts = BattleBlockTexts(state_.DialogueStore, block);
-    battleButtons_[kind]->setText(OneLineText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText())));
+    battleButtons_[kind]->setText(
+        OneLineText(FromGbk(texts.has(entry + 1) ? RandomVariant(texts[entry + 1]) : GbkText())));
   }
   QStringList items;
   const int records = static_cast<int>(p->Dialogue.TransformDialogue.size()) / 4;
   for (int k = 1; k <= records; ++k) items << U("变形对话") + QString::number(k);
   items << U("添加");
   SetItemsQuietly(transformList_, items);
-  if (records == 0) transformButton_->setText(U("无"));
-  else ShowTransformDialogue();
+  if (records == 0)
+    transformButton_->setText(U("无"));
+  else
+    ShowTransformDialogue();
 }
 
 void PersonPage::ShowTransformDialogue() {

@@ -1,9 +1,9 @@
 #include "database/ui/RobotIconWindow.h"
 
+#include "core/ListText.h"
 #include "core/ui/Controls.h"
 #include "core/ui/ObjectCanvas.h"
 #include "database/RobotIconChoice.h"
-#include "core/ListText.h"
 
 namespace zarq {
 
@@ -38,13 +38,12 @@ void RobotIconWindow::BuildControls() {
     for (int j = 0; j < kIconsPerRow; ++j) {
       const int n = kIconsPerRow * c + j + 1;
       const std::string name = "标签_图标" + EvenDigits(n);
-      QLabel* number = AddLabel(this, name.c_str(), EvenDigits(n).c_str(),
-                                      {8 + kIconPixels * j, kRowTop[c] - 16, kIconPixels, 16});
+      QLabel* number =
+          AddLabel(this, name.c_str(), EvenDigits(n).c_str(), {8 + kIconPixels * j, kRowTop[c] - 16, kIconPixels, 16});
       number->setAlignment(Qt::AlignCenter);
     }
     const std::string name = "动画框" + std::to_string(c + 1);
-    rows_[static_cast<std::size_t>(c)] =
-        Place(new ObjectCanvas(this), name.c_str(), {8, kRowTop[c], 512, kIconPixels});
+    rows_[static_cast<std::size_t>(c)] = Place(new ObjectCanvas(this), name.c_str(), {8, kRowTop[c], 512, kIconPixels});
     rows_[static_cast<std::size_t>(c)]->SetCanvasSize({512, kIconPixels});
   }
 

@@ -14,13 +14,13 @@
 
 #include "core/HexText.h"
 #include "core/NesColours.h"
+#include "core/ui/Controls.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
 #include "database/FieldValues.h"
-#include "database/RecordLists.h"
 #include "database/PictureFields.h"
+#include "database/RecordLists.h"
 #include "database/RobotDrawing.h"
-#include "core/ui/Controls.h"
 #include "database/ui/RobotIconWindow.h"
 #include "graphics/ui/FragmentWindow.h"
 #include "graphics/ui/PictureExportMenus.h"
@@ -30,7 +30,6 @@
 #include "platform/Platform.h"
 
 namespace zarq {
-
 
 namespace {
 
@@ -66,10 +65,17 @@ constexpr RobotNumber kFillOrder[] = {
 };
 
 constexpr const char* kTerrainItems[] = {"空", "陆", "海"};
-constexpr const char* kTransformItems[] = {
-    "无",           "二段变形1号机", "二段变形2号机", "三段变形总机（慎用）", "三段变形1号机（慎用）",
-    "三段变形2号机（慎用）", "三段变形3号机（慎用）", "四段变形1号机", "四段变形2号机", "四段变形3号机",
-    "四段变形4号机"};
+constexpr const char* kTransformItems[] = {"无",
+                                           "二段变形1号机",
+                                           "二段变形2号机",
+                                           "三段变形总机（慎用）",
+                                           "三段变形1号机（慎用）",
+                                           "三段变形2号机（慎用）",
+                                           "三段变形3号机（慎用）",
+                                           "四段变形1号机",
+                                           "四段变形2号机",
+                                           "四段变形3号机",
+                                           "四段变形4号机"};
 constexpr const char* kKindItems[] = {"我方小型机", "敌方小型机", "我方大型机", "敌方大型机"};
 
 bool SameTiles(const std::vector<PlacedTile>& a, const std::vector<PlacedTile>& b) {
@@ -124,12 +130,12 @@ RobotPage::RobotPage(AppState& state, QWidget* window, QWidget* page, int pageTo
     const bool money = box.field == RobotNumber::Money;
     const std::string label = LabelNameFor(box.name);
     AddLabel(numbers, label.c_str(), box.caption, {x, y - 22, kColumnWidth, 20});
-    QLineEdit* edit =
-        AddEdit(numbers, box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
+    QLineEdit* edit = AddEdit(numbers, box.name, {x, y, money ? kColumnWidth - kSpinWidth : kColumnWidth, 24});
     robotNumbers_[static_cast<int>(box.field)] = edit;
     connect(edit, &QLineEdit::textChanged, this, [this, field = box.field] { RobotNumberEdited(field); });
     if (money) {
-      moneySpin_ = Place(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
+      moneySpin_ =
+          Place(new SpinControl(numbers), "调节器_机体金钱", {x + kColumnWidth - kSpinWidth, y, kSpinWidth, 24});
       connect(moneySpin_, &SpinControl::Stepped, this, &RobotPage::MoneyStepped);
     }
   }
@@ -336,11 +342,10 @@ void RobotPage::DrawRobotPicture() {
 
 void RobotPage::DrawRobotIcon() {
   const RobotRecord* r = SelectedRobot();
-  iconPanel_->setPixmap(r ? PixmapFromPicture(RobotIconPicture(state_.TileStore, state_.Stages, *r,
-                                                               pictureKind_->currentIndex()))
-                          : QPixmap());
+  iconPanel_->setPixmap(
+      r ? PixmapFromPicture(RobotIconPicture(state_.TileStore, state_.Stages, *r, pictureKind_->currentIndex()))
+        : QPixmap());
 }
-
 
 void RobotPage::BuildRobotPictureButtons(QGroupBox* group) {
   for (int k = 0; k < 6; ++k) OnLeftPress(robotColourLabels_[k], [this, k] { RobotColourPressed(k); });

@@ -8,12 +8,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/ui/Controls.h"
 #include "database/FieldValues.h"
 #include "database/RecordLists.h"
-#include "core/ui/Controls.h"
 
 namespace zarq {
-
 
 namespace {
 

@@ -138,8 +138,10 @@ bool EventEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     for (int c = 1; c <= kEventCategories; ++c) {
       if (rowLists_[c - 1]->viewport() != watched || mouse->button() != Qt::RightButton) continue;
-      if (press) SelectRowUnderCursor(c, mouse->position().toPoint());
-      else ShowEventMenu(c);
+      if (press)
+        SelectRowUnderCursor(c, mouse->position().toPoint());
+      else
+        ShowEventMenu(c);
       return true;
     }
   }

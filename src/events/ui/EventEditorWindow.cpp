@@ -1,7 +1,5 @@
 #include "events/ui/EventEditorWindow.h"
 
-#include "packing/UnknownCharacters.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,6 +25,7 @@
 #include "packing/DialoguePackers.h"
 #include "packing/NameTextPacker.h"
 #include "packing/SaveAll.h"
+#include "packing/UnknownCharacters.h"
 #include "platform/Platform.h"
 #include "text/DialogueReader.h"
 #include "text/ui/BoxText.h"
@@ -250,15 +249,22 @@ EventEditorWindow::EntryPage EventEditorWindow::BuildEntryPage(QWidget* page, co
 }
 
 void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
-  const EntryPage built = BuildEntryPage(
-      page,
-      {.basicsGroup = "分组框13", .entriesGroup = "分组框5", .entriesCaption = "我方行动",
-       .entryList = "列表框_我方行动", .addButton = "按钮4", .eventsGroup = "分组框6", .eventTab = "高级选择夹3",
-       .eventPage = "我方行动", .rowList = "列表框_我方行动事件", .category = kOwnActionEventsCategory,
-       .eventsFirst = true},
-      [this](QGroupBox* basics, QHBoxLayout* layout) {
-        ownActionName_ = AddNameBox(basics, layout, "编辑框_我方行动名", "标签_我方行动名");
-      });
+  const EntryPage built = BuildEntryPage(page,
+                                         {.basicsGroup = "分组框13",
+                                          .entriesGroup = "分组框5",
+                                          .entriesCaption = "我方行动",
+                                          .entryList = "列表框_我方行动",
+                                          .addButton = "按钮4",
+                                          .eventsGroup = "分组框6",
+                                          .eventTab = "高级选择夹3",
+                                          .eventPage = "我方行动",
+                                          .rowList = "列表框_我方行动事件",
+                                          .category = kOwnActionEventsCategory,
+                                          .eventsFirst = true},
+                                         [this](QGroupBox* basics, QHBoxLayout* layout) {
+                                           ownActionName_ =
+                                               AddNameBox(basics, layout, "编辑框_我方行动名", "标签_我方行动名");
+                                         });
   ownActionList_ = built.entries;
 
   connect(ownActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectOwnAction);
@@ -267,14 +273,21 @@ void EventEditorWindow::BuildOwnActionPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
-  const EntryPage built = BuildEntryPage(
-      page,
-      {.basicsGroup = "分组框14", .entriesGroup = "分组框7", .entriesCaption = "敌方行动",
-       .entryList = "列表框_敌方行动", .addButton = "按钮5", .eventsGroup = "分组框8", .eventTab = "高级选择夹4",
-       .eventPage = "敌方行动", .rowList = "列表框_敌方行动事件", .category = kEnemyActionEventsCategory},
-      [this](QGroupBox* basics, QHBoxLayout* layout) {
-        enemyActionName_ = AddNameBox(basics, layout, "编辑框_敌方行动名", "标签_敌方行动名");
-      });
+  const EntryPage built = BuildEntryPage(page,
+                                         {.basicsGroup = "分组框14",
+                                          .entriesGroup = "分组框7",
+                                          .entriesCaption = "敌方行动",
+                                          .entryList = "列表框_敌方行动",
+                                          .addButton = "按钮5",
+                                          .eventsGroup = "分组框8",
+                                          .eventTab = "高级选择夹4",
+                                          .eventPage = "敌方行动",
+                                          .rowList = "列表框_敌方行动事件",
+                                          .category = kEnemyActionEventsCategory},
+                                         [this](QGroupBox* basics, QHBoxLayout* layout) {
+                                           enemyActionName_ =
+                                               AddNameBox(basics, layout, "编辑框_敌方行动名", "标签_敌方行动名");
+                                         });
   enemyActionList_ = built.entries;
 
   connect(enemyActionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectEnemyAction);
@@ -283,23 +296,29 @@ void EventEditorWindow::BuildEnemyActionPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
-  const EntryPage built = BuildEntryPage(
-      page,
-      {.basicsGroup = "分组框15", .entriesGroup = "分组框9", .entriesCaption = "劝降选择",
-       .entryList = "列表框_劝降选择", .addButton = nullptr, .eventsGroup = "分组框10", .eventTab = "高级选择夹5",
-       .eventPage = "劝降事件", .rowList = "列表框_劝降事件", .category = kPersuasionEventsCategory,
-       .basicsAcross = true},
-      [this](QGroupBox* basics, QHBoxLayout* layout) {
-        persuasionStage_ = WithName(new QComboBox(basics), "组合框_劝降关卡");
-        persuader_ = WithName(new QComboBox(basics), "组合框_劝降我方");
-        persuaded_ = WithName(new QComboBox(basics), "组合框_被劝降敌方");
-        layout->addWidget(AddLabel(basics, "标签_劝降关卡", "关卡："));
-        layout->addWidget(persuasionStage_, 1);
-        layout->addWidget(AddLabel(basics, "标签_劝降我方", "我方："));
-        layout->addWidget(persuader_, 1);
-        layout->addWidget(AddLabel(basics, "标签_被劝降敌方", "被劝降敌方："));
-        layout->addWidget(persuaded_, 1);
-      });
+  const EntryPage built = BuildEntryPage(page,
+                                         {.basicsGroup = "分组框15",
+                                          .entriesGroup = "分组框9",
+                                          .entriesCaption = "劝降选择",
+                                          .entryList = "列表框_劝降选择",
+                                          .addButton = nullptr,
+                                          .eventsGroup = "分组框10",
+                                          .eventTab = "高级选择夹5",
+                                          .eventPage = "劝降事件",
+                                          .rowList = "列表框_劝降事件",
+                                          .category = kPersuasionEventsCategory,
+                                          .basicsAcross = true},
+                                         [this](QGroupBox* basics, QHBoxLayout* layout) {
+                                           persuasionStage_ = WithName(new QComboBox(basics), "组合框_劝降关卡");
+                                           persuader_ = WithName(new QComboBox(basics), "组合框_劝降我方");
+                                           persuaded_ = WithName(new QComboBox(basics), "组合框_被劝降敌方");
+                                           layout->addWidget(AddLabel(basics, "标签_劝降关卡", "关卡："));
+                                           layout->addWidget(persuasionStage_, 1);
+                                           layout->addWidget(AddLabel(basics, "标签_劝降我方", "我方："));
+                                           layout->addWidget(persuader_, 1);
+                                           layout->addWidget(AddLabel(basics, "标签_被劝降敌方", "被劝降敌方："));
+                                           layout->addWidget(persuaded_, 1);
+                                         });
   persuasionList_ = built.entries;
 
   connect(persuasionList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectPersuasionEntry);
@@ -308,14 +327,21 @@ void EventEditorWindow::BuildPersuasionPage(QWidget* page) {
 }
 
 void EventEditorWindow::BuildMapEventPage(QWidget* page) {
-  const EntryPage built = BuildEntryPage(
-      page,
-      {.basicsGroup = "分组框16", .entriesGroup = "分组框11", .entriesCaption = "地图事件",
-       .entryList = "列表框_地图事件选择", .addButton = nullptr, .eventsGroup = "分组框12",
-       .eventTab = "高级选择夹6", .eventPage = "地图事件", .rowList = "列表框_地图事件", .category = kMapEventsCategory},
-      [this](QGroupBox* basics, QHBoxLayout* layout) {
-        mapEventName_ = AddNameBox(basics, layout, "编辑框_地图事件名", "标签_地图事件名");
-      });
+  const EntryPage built = BuildEntryPage(page,
+                                         {.basicsGroup = "分组框16",
+                                          .entriesGroup = "分组框11",
+                                          .entriesCaption = "地图事件",
+                                          .entryList = "列表框_地图事件选择",
+                                          .addButton = nullptr,
+                                          .eventsGroup = "分组框12",
+                                          .eventTab = "高级选择夹6",
+                                          .eventPage = "地图事件",
+                                          .rowList = "列表框_地图事件",
+                                          .category = kMapEventsCategory},
+                                         [this](QGroupBox* basics, QHBoxLayout* layout) {
+                                           mapEventName_ =
+                                               AddNameBox(basics, layout, "编辑框_地图事件名", "标签_地图事件名");
+                                         });
   mapEventList_ = built.entries;
 
   connect(mapEventList_, &QListWidget::currentRowChanged, this, &EventEditorWindow::SelectMapEvent);
@@ -482,8 +508,10 @@ void EventEditorWindow::Refill(int category, bool fromTop) {
     list->setUpdatesEnabled(false);
     if (fromTop) SelectRowQuietly(list, -1);
   }
-  if (stage) FillStageEventLists();
-  else FillRowList(category);
+  if (stage)
+    FillStageEventLists();
+  else
+    FillRowList(category);
   for (QListWidget* list : lists) {
     if (fromTop) SelectRowQuietly(list, 0);
     list->setUpdatesEnabled(true);

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "model/AppState.h"
 #include "events/EventEditing.h"
+#include "model/AppState.h"
 #include "packing/BanksBeforePacking.h"
 
 class QAction;

@@ -44,7 +44,8 @@ MoveButtons AddMoveButtons(QWidget* parent, const QRect& picture) {
   MoveButtons b;
   b.up = AddButton(parent, "按钮9", "向上移动", {picture.left(), picture.top() - side - 2, picture.width(), side});
   b.down = AddButton(parent, "按钮11", "向下移动", {picture.left(), picture.bottom() + 3, picture.width(), side});
-  b.left = AddButton(parent, "按钮10", "向\n左\n移\n动", {picture.left() - side - 2, picture.top(), side, picture.height()});
+  b.left =
+      AddButton(parent, "按钮10", "向\n左\n移\n动", {picture.left() - side - 2, picture.top(), side, picture.height()});
   b.right = AddButton(parent, "按钮12", "向\n右\n移\n动", {picture.right() + 3, picture.top(), side, picture.height()});
   return b;
 }

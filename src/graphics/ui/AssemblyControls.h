@@ -52,6 +52,13 @@ QPixmap GuideLine(int width, int height);
 ObjectCanvas* AddCanvas(QWidget* parent, const char* name, int left, int top, int width, int height);
 
 // Canvas layers, bottom up.
-enum CanvasLayer { kTileLayer = 1, kFragmentLayer = 2, kNumberLayer = 3, kGridLayer = 4, kGuideLayer = 5, kMarkerLayer = 6 };
+enum CanvasLayer {
+  kTileLayer = 1,
+  kFragmentLayer = 2,
+  kNumberLayer = 3,
+  kGridLayer = 4,
+  kGuideLayer = 5,
+  kMarkerLayer = 6
+};
 
 }  // namespace zarq

@@ -162,7 +162,8 @@ void FragmentWindow::PicturePressed(Qt::MouseButton button, QPoint position) {
 }
 
 bool FragmentWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+  if (watched == list_->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton) {
       if (event->type() == QEvent::MouseButtonPress) {

@@ -49,8 +49,8 @@ class FragmentWindow : public PictureAssemblyWindow {
   QMenu* entryMenu_ = nullptr;
   QAction* deleteEntry_ = nullptr;
   CanvasTemplate* fragmentTile_ = nullptr;
-  std::vector<QPixmap> backdrop_;   // FragmentBankPictures as shown
-  std::vector<QPixmap> bankTiles_;  // FragmentBankPictures2
+  std::vector<QPixmap> backdrop_;       // FragmentBankPictures as shown
+  std::vector<QPixmap> bankTiles_;      // FragmentBankPictures2
   std::vector<QPixmap> fragmentTiles_;  // FragmentTilePictures
 };
 

@@ -35,8 +35,8 @@ class PictureAssemblyWindow : public QDialog {
  protected:
   // `backup` keeps TileStore while the window is open; `clipboard` holds the
   // tile of 复制图块.
-  PictureAssemblyWindow(AppState& state, int robot, const char* caption, QSize size, QSize bankCanvas,
-                        TileBank& backup, Array1<ByteSet>& clipboard, QWidget* parent);
+  PictureAssemblyWindow(AppState& state, int robot, const char* caption, QSize size, QSize bankCanvas, TileBank& backup,
+                        Array1<ByteSet>& clipboard, QWidget* parent);
 
   // The tile the tile menu works on: a slot of a bank pair.
   struct TileTarget {

@@ -33,8 +33,8 @@ void ExportAll(const char* title, QLabel* note, const char* working, const char*
   if (folder.empty()) return;
   ShowNote(note, QString::fromUtf8(working));
   run(folder, 1, count, [&](int number, const GbkText& name) {
-    ShowNote(note, QString::fromUtf8(each) + QString::fromStdString(ThreeDigitNumber(number)) + QString::fromUtf8("：") +
-                       FromGbk(name));
+    ShowNote(note, QString::fromUtf8(each) + QString::fromStdString(ThreeDigitNumber(number)) +
+                       QString::fromUtf8("：") + FromGbk(name));
   });
   if (note) note->hide();
 }
@@ -49,7 +49,8 @@ void ExportAllRobotImages(AppState& state, QLabel* note) {
 }
 
 void ExportAllPortraits(AppState& state, QLabel* note) {
-  ExportAll(kPortraitExportTitle, note, "正在导出头像图片，请稍后。。。。。。。。", "导出人物头像:", state.Persons.size(),
+  ExportAll(kPortraitExportTitle, note, "正在导出头像图片，请稍后。。。。。。。。",
+            "导出人物头像:", state.Persons.size(),
             [&](const std::string& folder, int first, int last, const ExportProgress& progress) {
               ExportPortraits(state, folder, first, last, progress);
             });

@@ -3,8 +3,8 @@
 // 正面上传 and 背景上传. Each opens the file dialog "打开图片" and imports the
 // chosen file; a refused picture changes nothing. The caller redraws when
 // one returns true.
-#include "model/AppState.h"
 #include "graphics/PictureImport.h"
+#include "model/AppState.h"
 
 namespace zarq {
 

@@ -118,9 +118,9 @@ QPixmap UnitPicture(const AppState& state, const std::array<int, 3>& banks, cons
   const std::optional<int> icon = UnitIconNumber(state, stage, look.side, unit);
   if (!icon || banks[0] < 0 || banks[1] < 0 || banks[2] < 0) return MissingUnitPicture(look.colours[1]);
   const IconBlock block = IconBlockFor(*icon, banks);
-  const QPixmap picture = PixmapFromPicture(state.TileStore.RenderBlock(
-      block.bank, block.tile, 1, NesColourToRgb(look.colours[0]), NesColourToRgb(look.colours[1]),
-      NesColourToRgb(look.colours[2])));
+  const QPixmap picture =
+      PixmapFromPicture(state.TileStore.RenderBlock(block.bank, block.tile, 1, NesColourToRgb(look.colours[0]),
+                                                    NesColourToRgb(look.colours[1]), NesColourToRgb(look.colours[2])));
   return picture.isNull() ? MissingUnitPicture(look.colours[1]) : picture;
 }
 
@@ -131,9 +131,7 @@ int IconBank(const StageRecord& stage, int j) {
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent)
-    : QMainWindow(parent),
-      state_(state),
-      configFolder_(ProgramConfigDir()) {
+    : QMainWindow(parent), state_(state), configFolder_(ProgramConfigDir()) {
   setObjectName(U("主窗口"));
   resize(850, 665);
   move(50, 50);
@@ -329,8 +327,7 @@ void MainWindow::BuildUnitsPage(QWidget* page, int pageTop) {
     AddLabel(group, labels[j], captions[j], {16, 20 + top, 68, 16});
     const std::string combo = "组合框" + std::to_string(j + 1);
     iconCombos_[j] = AddCombo(group, combo.c_str(), {84, 16 + top, 188, 20});
-    connect(iconCombos_[j], &QComboBox::currentIndexChanged, this,
-            [this, j](int index) { IconBankChosen(j, index); });
+    connect(iconCombos_[j], &QComboBox::currentIndexChanged, this, [this, j](int index) { IconBankChosen(j, index); });
     const std::string canvas = "动画框" + std::to_string(j + 1);
     iconCanvases_[j] = Place(new ObjectCanvas(group), canvas.c_str(), {16, 40 + top, 256, 64});
     iconCanvases_[j]->SetCanvasSize({256, 64});
@@ -465,8 +462,7 @@ void MainWindow::DrawIconPreview() {
   const StageRecord* stage = SelectedStage();
   if (!stage) return;
   for (int j = 0; j < 3; ++j) SelectIndexQuietly(iconCombos_[j], IconBank(*stage, j));
-  Array1<ByteSet>* kept[3] = {&state_.IconPreviewPictures1, &state_.IconPreviewPictures2,
-                              &state_.IconPreviewPictures3};
+  Array1<ByteSet>* kept[3] = {&state_.IconPreviewPictures1, &state_.IconPreviewPictures2, &state_.IconPreviewPictures3};
   const int white = NesColourToRgb("30");
   const int light = NesColourToRgb("21");
   const int dark = NesColourToRgb("02");
@@ -474,7 +470,8 @@ void MainWindow::DrawIconPreview() {
   int y = 0;
   for (int k = 1; k <= 16; ++k) {
     for (int j = 0; j < 3; ++j) {
-      ByteSet picture = state_.TileStore.RenderBlock(iconCombos_[j]->currentIndex(), 4 * (k - 1), 2, white, light, dark);
+      ByteSet picture =
+          state_.TileStore.RenderBlock(iconCombos_[j]->currentIndex(), 4 * (k - 1), 2, white, light, dark);
       iconTemplate_->picture = PixmapFromPicture(picture);
       iconCanvases_[j]->AddCopy(*iconTemplate_, {x, y}, QString::number(k));
       if (kept[j]->has(k)) (*kept[j])[k] = std::move(picture);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/AppState.h"
 #include "core/ui/UserSettings.h"
 #include "mapedit/MapPainting.h"
+#include "model/AppState.h"
 
 class QAction;
 class QComboBox;

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "core/NesColours.h"
-#include "model/ui/PalettePicker.h"
 #include "core/ui/Controls.h"
 #include "mapedit/TileAttributes.h"
+#include "model/ui/PalettePicker.h"
 
 namespace zarq {
 namespace {

@@ -79,7 +79,7 @@ void UnitConfigDialog::UnitConfigTypeChanged() {
 }
 
 UnitConfigChoice UnitConfigDialog::Choice() const {
-  return {type_->currentIndex(), pilot_->currentIndex(), robot_->currentIndex(),
+  return {type_->currentIndex(),  pilot_->currentIndex(),  robot_->currentIndex(),
           level_->currentIndex(), action_->currentIndex(), member_->currentIndex()};
 }
 

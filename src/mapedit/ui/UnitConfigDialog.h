@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 
-#include "model/AppState.h"
 #include "mapedit/UnitConfigs.h"
+#include "model/AppState.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,7 +1,7 @@
 #include "model/ui/StartWindow.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -39,10 +39,10 @@ StartWindow::StartWindow(AppState& state, UserSettings settings, QWidget* parent
 }
 
 void StartWindow::BuildControls() {
-  const QString credits = U("Zarq修改器：\n    修改器作者：") + Details(settings_.AuthorHandle, settings_.AuthorContact) +
-                          U("\n\n\nKorvath资料集整理：\n    整理者：") +
-                          Details(settings_.CompilerHandle, settings_.CompilerContact) +
-                          U("\n\n提示：使用本修改器前请以“兼容模式运行”否则可能会强制退出");
+  const QString credits =
+      U("Zarq修改器：\n    修改器作者：") + Details(settings_.AuthorHandle, settings_.AuthorContact) +
+      U("\n\n\nKorvath资料集整理：\n    整理者：") + Details(settings_.CompilerHandle, settings_.CompilerContact) +
+      U("\n\n提示：使用本修改器前请以“兼容模式运行”否则可能会强制退出");
   AddNoteLabel(this, "透明标签1", {8, 8, 600, 184}, credits, "新宋体");
 
   auto* picture = Place(new QLabel(this), "图片框1", {16, 184, 200, 256});
@@ -55,16 +55,16 @@ void StartWindow::BuildControls() {
     picture->setPixmap(donation);
   }
 
-  QLabel* plea = AddNoteLabel(this, "透明标签2", {224, 200, 136, 232},
-                          U("制作修改器太消耗精力，希望大家支持一下，给我更大的动力，自愿不强求，修改器本身不收任何费用，"
-                            "请大家放心使用，有啥问题请在修改群反应！"),
-                          "微软雅黑");
+  QLabel* plea =
+      AddNoteLabel(this, "透明标签2", {224, 200, 136, 232},
+                   U("制作修改器太消耗精力，希望大家支持一下，给我更大的动力，自愿不强求，修改器本身不收任何费用，"
+                     "请大家放心使用，有啥问题请在修改群反应！"),
+                   "微软雅黑");
   plea->setWordWrap(true);
 
   AddLinkButton("按钮3", U("Korvath论坛"), {400, 208, 184, 40}, settings_.ForumPageUrl);
   AddLinkButton("按钮4", U("Korvath公共网盘"), {400, 256, 184, 40}, settings_.DownloadPageUrl);
-  AddLinkButton("按钮1", U("Korvath主群：") + settings_.MainGroupNumber, {360, 304, 256, 32},
-                settings_.MainGroupLink);
+  AddLinkButton("按钮1", U("Korvath主群：") + settings_.MainGroupNumber, {360, 304, 256, 32}, settings_.MainGroupLink);
   AddLinkButton("按钮5", U("Korvath修改交流群：") + settings_.ModdingGroupNumber, {360, 344, 256, 32},
                 settings_.ModdingGroupLink);
 
@@ -74,8 +74,7 @@ void StartWindow::BuildControls() {
   Place(new QWidget(this), "画板1", {351, 61, 32, 32});
 }
 
-void StartWindow::AddLinkButton(const char* name, const QString& text, const QRect& geometry,
-                                const QString& address) {
+void StartWindow::AddLinkButton(const char* name, const QString& text, const QRect& geometry, const QString& address) {
   auto* button = Place(new QPushButton(text, this), name, geometry);
   const std::string url = address.trimmed().toStdString();
   connect(button, &QPushButton::clicked, this, [url] {
@@ -95,9 +94,9 @@ void StartWindow::EnterEditor() {
   enterButton_->repaint();
   checking_ = true;
   const UpdateOffer offer = CheckForUpdate(settings_.UpdatePageUrl.trimmed().toStdString(), state_.VersionText);
-  const bool update = offer.newer && platform::Current().MessageBox("有新版本，是否更新？", "检查更新",
-                                                                    platform::Buttons::YesNo,
-                                                                    platform::Icon::Question) == platform::Answer::Yes;
+  const bool update =
+      offer.newer && platform::Current().MessageBox("有新版本，是否更新？", "检查更新", platform::Buttons::YesNo,
+                                                    platform::Icon::Question) == platform::Answer::Yes;
   checking_ = false;
   enterButton_->setEnabled(true);
   if (update) {

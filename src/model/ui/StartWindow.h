@@ -2,8 +2,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/AppState.h"
 #include "core/ui/UserSettings.h"
+#include "model/AppState.h"
 
 class QPushButton;
 

@@ -33,8 +33,11 @@ void AddButtons(QMessageBox& box, Buttons buttons) {
     QMessageBox::StandardButton button;
     const char* text;
   };
-  static const Caption kCaptions[] = {{QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是"},
-                                      {QMessageBox::No, "否"},   {QMessageBox::Retry, "重试"}};
+  static const Caption kCaptions[] = {{QMessageBox::Ok, "确定"},
+                                      {QMessageBox::Cancel, "取消"},
+                                      {QMessageBox::Yes, "是"},
+                                      {QMessageBox::No, "否"},
+                                      {QMessageBox::Retry, "重试"}};
   switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

@@ -15,7 +15,9 @@
 namespace zarq {
 namespace {
 
-QString Latin(const std::string& ascii) { return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size())); }
+QString Latin(const std::string& ascii) {
+  return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
 
 // The marker: a red frame three pixels wide. Its inside is the canvas's
 // transparent colour, so the selected glyph shows through it.
@@ -42,8 +44,8 @@ class GridHeaderLabel : public QLabel {
     const QStringList items = text().split(' ', Qt::SkipEmptyParts);
     for (int i = 0; i < items.size(); ++i) {
       const int centre = first_ + TextLibraryEditor::kCellSize * i;
-      const QRect cell = orientation_ == Qt::Horizontal ? QRect(centre - 13, 0, 26, height())
-                                                        : QRect(0, centre - 13, width(), 26);
+      const QRect cell =
+          orientation_ == Qt::Horizontal ? QRect(centre - 13, 0, 26, height()) : QRect(0, centre - 13, width(), 26);
       painter.drawText(cell, Qt::AlignCenter, items[i]);
     }
   }
@@ -132,8 +134,8 @@ TextLibraryEditor::TextLibraryEditor(AppState& state, QWidget* parent) : QDialog
   columns->setObjectName(U("透明标签2"));
   // 16 cells of 26 pixels are wider than 384: the header reaches to the last cell's right edge.
   columns->setGeometry(24, 24, canvas_->x() + 2 + 16 * kCellSize - 24, 16);
-  auto* rows = new GridHeaderLabel(U("00  01  02  03  04  05  06  07  08  09  0A  0B  0C  0D  0E  0F"),
-                                   Qt::Vertical, canvas_->y() + firstCentre - 48, preview);
+  auto* rows = new GridHeaderLabel(U("00  01  02  03  04  05  06  07  08  09  0A  0B  0C  0D  0E  0F"), Qt::Vertical,
+                                   canvas_->y() + firstCentre - 48, preview);
   rows->setObjectName(U("透明标签1"));
   rows->setGeometry(8, 48, 24, 408);
   rows->setWordWrap(true);  // the narrow label stacks its items into a column

@@ -77,10 +77,10 @@ class TextLibraryEditor : public QDialog {
   void FillBoxes(const QString& codeText);
 
   AppState& state_;
-  QComboBox* segment_ = nullptr;      // 组合框1
-  QLineEdit* character_ = nullptr;    // 编辑框1
-  QLineEdit* code_ = nullptr;         // 编辑框2
-  QLineEdit* address_ = nullptr;      // 编辑框3
+  QComboBox* segment_ = nullptr;         // 组合框1
+  QLineEdit* character_ = nullptr;       // 编辑框1
+  QLineEdit* code_ = nullptr;            // 编辑框2
+  QLineEdit* address_ = nullptr;         // 编辑框3
   TextLibraryCanvas* canvas_ = nullptr;  // 动画框1
   QImage markerPicture_;
 };

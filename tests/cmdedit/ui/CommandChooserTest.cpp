@@ -1,5 +1,3 @@
-#include "cmdedit/ui/CommandChooser.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +8,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestCommandState.h"
+#include "cmdedit/ui/CommandChooser.h"
 
 using namespace zarq;
 

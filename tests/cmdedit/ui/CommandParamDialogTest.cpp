@@ -1,5 +1,3 @@
-#include "cmdedit/ui/CommandParamDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +15,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestCommandState.h"
+#include "cmdedit/ui/CommandParamDialog.h"
 #include "core/HexText.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/SpinControl.h"
@@ -108,13 +107,54 @@ TEST_F(CommandParamDialogTest, AnExistingLineSetsTheOpcodeAndShowsItsOperands) {
 
 // Every kind of command, opened in the window and confirmed unchanged.
 TEST_F(CommandParamDialogTest, EveryCommandComesBackThroughTheWindow) {
-  for (const char* text :
-       {"00 0C", "01 85", "02 03 05", "05 01", "08 03", "09 03 C8", "0B 01 02 03 04", "0C 05 06 05", "0C 01 02 FE",
-        "0F 0A 0B", "12 30", "13 05 04 B0 20", "16 03", "18 04 05", "19 06 07", "1A 05", "1C 05 02", "1E 04",
-        "41 02 03 04", "C2 01 0A 02", "43 0F", "44 0A 05", "46 03 04", "48 05", "49 03 0A", "4A 01 02 03 04 04 02",
-        "4C 05 06 03 00", "4D 01 02 03", "4E 02 03", "4F 03", "50 7B 00", "52 80", "54 03 00", "D5 F3 01",
-        "D7 03 00", "58 10 00", "5B EB", "5E 1E", "61 07", "64 02", "65 0C 2C", "66 03", "68", "69 0F",
-        "6D 64 00 FA 00", "6E 03", "6F 03 05 02 09", "70 02 03"}) {
+  for (const char* text : {"00 0C",
+                           "01 85",
+                           "02 03 05",
+                           "05 01",
+                           "08 03",
+                           "09 03 C8",
+                           "0B 01 02 03 04",
+                           "0C 05 06 05",
+                           "0C 01 02 FE",
+                           "0F 0A 0B",
+                           "12 30",
+                           "13 05 04 B0 20",
+                           "16 03",
+                           "18 04 05",
+                           "19 06 07",
+                           "1A 05",
+                           "1C 05 02",
+                           "1E 04",
+                           "41 02 03 04",
+                           "C2 01 0A 02",
+                           "43 0F",
+                           "44 0A 05",
+                           "46 03 04",
+                           "48 05",
+                           "49 03 0A",
+                           "4A 01 02 03 04 04 02",
+                           "4C 05 06 03 00",
+                           "4D 01 02 03",
+                           "4E 02 03",
+                           "4F 03",
+                           "50 7B 00",
+                           "52 80",
+                           "54 03 00",
+                           "D5 F3 01",
+                           "D7 03 00",
+                           "58 10 00",
+                           "5B EB",
+                           "5E 1E",
+                           "61 07",
+                           "64 02",
+                           "65 0C 2C",
+                           "66 03",
+                           "68",
+                           "69 0F",
+                           "6D 64 00 FA 00",
+                           "6E 03",
+                           "6F 03 05 02 09",
+                           "70 02 03"}) {
     OpenExisting(Hex(text));
     EXPECT_EQ(BytesToHexText(Confirm(), " "), BytesToHexText(Hex(text), " ")) << text;
   }
@@ -189,8 +229,8 @@ TEST_F(CommandParamDialogTest, HitPointBoxesTakeWhatTheirByteHolds) {
     const char* shown;
     std::uint8_t stored;
   } cases[] = {
-      {"0", "0", 0x00},      {"1", "1", 0x01},       {"254", "254", 0xFE}, {"255", "255", 0xFF},
-      {"256", "255", 0xFF},  {"300", "255", 0xFF},   {"99999", "255", 0xFF}, {"-1", "1", 0x01},
+      {"0", "0", 0x00},     {"1", "1", 0x01},     {"254", "254", 0xFE},   {"255", "255", 0xFF},
+      {"256", "255", 0xFF}, {"300", "255", 0xFF}, {"99999", "255", 0xFF}, {"-1", "1", 0x01},
   };
   for (const int opcode : {0x09, 0x12}) {
     for (const auto& c : cases) {

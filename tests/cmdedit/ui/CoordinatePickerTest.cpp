@@ -1,5 +1,3 @@
-#include "cmdedit/ui/CoordinatePicker.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +6,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestCommandState.h"
+#include "cmdedit/ui/CoordinatePicker.h"
 #include "core/ui/ObjectCanvas.h"
 
 using namespace zarq;
@@ -37,7 +36,8 @@ struct CoordinatePickerTest : ::testing::Test {
 }  // namespace
 
 TEST_F(CoordinatePickerTest, DrawsTheStageMapRowByRow) {
-  for (int i = 0; i < 240; ++i) state->Stages[1].Map.Cells[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 7);
+  for (int i = 0; i < 240; ++i)
+    state->Stages[1].Map.Cells[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 7);
   Open();
   EXPECT_EQ(picker->windowTitle(), U("坐标选择"));
   ASSERT_NE(Map(), nullptr);

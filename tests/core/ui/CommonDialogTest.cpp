@@ -1,5 +1,3 @@
-#include "core/ui/CommonDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +5,7 @@
 #include <QTimer>
 
 #include "ScriptedPlatform.h"
+#include "core/ui/CommonDialog.h"
 #include "platform/ui/QtPlatform.h"
 
 using namespace zarq;
@@ -89,8 +88,8 @@ TEST(CommonDialog, OpenFilesJoinsThePathsWithCrLf) {
   MultiFile desktop;
   platform::ScopedPlatform installed(desktop);
   desktop.chosen = {"/F/a.bmp", "/F/b.bmp"};
-  EXPECT_EQ(CommonDialog().OpenFiles({.title = "多选", .filter = "bmp|*.bmp", .initialFolder = "/F",
-                                      .defaultExtension = ".bmp"}),
+  EXPECT_EQ(CommonDialog().OpenFiles(
+                {.title = "多选", .filter = "bmp|*.bmp", .initialFolder = "/F", .defaultExtension = ".bmp"}),
             "/F/a.bmp\r\n/F/b.bmp");
   EXPECT_EQ(desktop.asked.title, "多选");
   EXPECT_EQ(desktop.asked.filter, "bmp|*.bmp");

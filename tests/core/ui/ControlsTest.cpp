@@ -1,6 +1,4 @@
 // The control builders every window is made with.
-#include "core/ui/Controls.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +7,7 @@
 
 #include "core/Bitmap.h"
 #include "core/GbkCodec.h"
+#include "core/ui/Controls.h"
 
 using namespace zarq;
 

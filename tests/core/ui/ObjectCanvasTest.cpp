@@ -1,9 +1,9 @@
-#include "core/ui/ObjectCanvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include "core/ui/ObjectCanvas.h"
 
 using namespace zarq;
 
@@ -99,7 +99,8 @@ TEST_F(CanvasFixture, ButtonsAreReportedBeforeTheObjectAndTheLeftOneHoldsIt) {
   const int c = canvas.AddCopy(cell, {0, 0}, "0,0");
   std::vector<std::string> order;
   QObject::connect(&canvas, &ObjectCanvas::ButtonPressed, [&](Qt::MouseButton, QPoint) { order.push_back("button"); });
-  QObject::connect(&canvas, &ObjectCanvas::ObjectPressed, [&](int, Qt::MouseButton, QPoint) { order.push_back("object"); });
+  QObject::connect(&canvas, &ObjectCanvas::ObjectPressed,
+                   [&](int, Qt::MouseButton, QPoint) { order.push_back("object"); });
   QSignalSpy released(&canvas, &ObjectCanvas::ButtonReleased);
 
   QTest::mousePress(canvas.viewport(), Qt::LeftButton, {}, QPoint(4, 4));

@@ -1,9 +1,9 @@
-#include "core/ui/SpinControl.h"
-
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include "core/ui/SpinControl.h"
 
 using namespace zarq;
 

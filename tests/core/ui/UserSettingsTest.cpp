@@ -1,10 +1,9 @@
-#include "core/ui/UserSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "TestImage.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/MenuText.h"
+#include "core/ui/UserSettings.h"
 
 using namespace zarq;
 

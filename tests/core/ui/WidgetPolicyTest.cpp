@@ -1,6 +1,4 @@
 // One test per rule of how windows fill their controls from code.
-#include "core/ui/WidgetPolicy.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include <QTextEdit>
 
 #include "core/GbkCodec.h"
+#include "core/ui/WidgetPolicy.h"
 
 using namespace zarq;
 

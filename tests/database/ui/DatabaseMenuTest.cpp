@@ -9,10 +9,10 @@
 #include "ScriptedPlatform.h"
 #include "TestConfig.h"
 #include "TestDatabaseState.h"
-#include "model/AppState.h"
+#include "app/Shell.h"
 #include "database/ui/DatabaseWindow.h"
 #include "mapedit/ui/MainWindow.h"
-#include "app/Shell.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 using namespace zarq::test;

@@ -4,26 +4,26 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
 
 #include "ScriptedPlatform.h"
 #include "TestDatabaseState.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/DatabaseWindow.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

@@ -37,16 +37,20 @@ TEST_F(DatabaseWindowTest, IsCreatedHiddenWithItsPagesButtonsAndBankCombos) {
   auto* tab = Find<QTabWidget>("高级选择夹1");
   QStringList pages;
   for (int i = 0; i < tab->count(); ++i) pages << tab->tabText(i);
-  EXPECT_EQ(pages, (QStringList{U("机体修改"), U("人物修改"), U("武器修改"), U("战斗对话"), U("其他修改1"), U("其他修改2")}));
-  struct Button { const char* name; const char* caption; };
-  for (const Button& b : {Button{"按钮17", "查找下一个"}, Button{"按钮13", "查找上一个"}, Button{"按钮7", "确定"},
-                          Button{"按钮8", "取消"}, Button{"按钮1", "添加"}, Button{"按钮5", "添加"},
-                          Button{"按钮9", "添加"}})
+  EXPECT_EQ(pages,
+            (QStringList{U("机体修改"), U("人物修改"), U("武器修改"), U("战斗对话"), U("其他修改1"), U("其他修改2")}));
+  struct Button {
+    const char* name;
+    const char* caption;
+  };
+  for (const Button& b :
+       {Button{"按钮17", "查找下一个"}, Button{"按钮13", "查找上一个"}, Button{"按钮7", "确定"},
+        Button{"按钮8", "取消"}, Button{"按钮1", "添加"}, Button{"按钮5", "添加"}, Button{"按钮9", "添加"}})
     EXPECT_EQ(Find<QPushButton>(b.name)->text(), U(b.caption)) << b.name;
-  for (const char* group : {"分组框1", "分组框2", "分组框3", "分组框4", "分组框5", "分组框6", "分组框7", "分组框8",
-                            "分组框9", "分组框10", "分组框11", "分组框12", "分组框13", "分组框14", "分组框15",
-                            "分组框16", "分组框17", "分组框18", "分组框19", "分组框20", "分组框21", "分组框22",
-                            "分组框23", "分组框24"})
+  for (const char* group :
+       {"分组框1",  "分组框2",  "分组框3",  "分组框4",  "分组框5",  "分组框6",  "分组框7",  "分组框8",
+        "分组框9",  "分组框10", "分组框11", "分组框12", "分组框13", "分组框14", "分组框15", "分组框16",
+        "分组框17", "分组框18", "分组框19", "分组框20", "分组框21", "分组框22", "分组框23", "分组框24"})
     EXPECT_NE(db->findChild<QWidget*>(U(group)), nullptr) << group;
 
   // The bank combos are filled at creation, before any image is loaded.
@@ -157,7 +161,8 @@ TEST_F(DatabaseWindowTest, OpeningTakesTheBackupsAndRebuildsTheGrowthTexts) {
   EXPECT_EQ(state->ShopItemsBackup, before.ShopItems);
   EXPECT_EQ(state->DatabaseDialogueBackup, state->DialogueStore);
   ASSERT_EQ(state->GrowthTexts.size(), state->Growth.size());
-  for (int i = 1; i <= state->Growth.size(); ++i) EXPECT_EQ(state->GrowthTexts[i], BytesToHexTextFast(state->Growth[i]));
+  for (int i = 1; i <= state->Growth.size(); ++i)
+    EXPECT_EQ(state->GrowthTexts[i], BytesToHexTextFast(state->Growth[i]));
 }
 
 TEST_F(DatabaseWindowTest, ReopeningShowsTheRecordsSelectedBefore) {

@@ -218,7 +218,7 @@ TEST_F(OtherPages, TheFirstClerkDialogueLeavesSevenTexts) {
 TEST_F(OtherPages, ARefusedStartShowsTheShopsOwnAgain) {
   SelectRow("列表框_商店", 0);
   ChooseDialogueStart(13);
-  SelectRow("列表框_商店", 1);  // start 7
+  SelectRow("列表框_商店", 1);                    // start 7
   Combo("组合框_系统对话")->setCurrentIndex(19);  // by the keys, the list closed
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), 7);
@@ -553,7 +553,8 @@ TEST_F(OtherPages, EachShopRowEditsTheShopItsLabelNames) {
     EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), 3) << row;
     Choose("组合框_道具2", 9);
     const ByteSet edited = {3, 0x0F, d, 2, 2, 8};
-    for (int k = 1; k <= opened.size(); ++k) EXPECT_EQ(state->ShopItems[k], k == shop ? edited : opened[k]) << row << " shop " << k;
+    for (int k = 1; k <= opened.size(); ++k)
+      EXPECT_EQ(state->ShopItems[k], k == shop ? edited : opened[k]) << row << " shop " << k;
   }
 }
 

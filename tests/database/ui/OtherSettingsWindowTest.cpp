@@ -15,12 +15,12 @@
 #include "ScriptedPlatform.h"
 #include "TestImagePacking.h"
 #include "TestImageStages.h"
+#include "app/Shell.h"
 #include "core/HexText.h"
 #include "core/ui/ObjectCanvas.h"
 #include "core/ui/WidgetPolicy.h"
 #include "database/ui/OtherSettingsWindow.h"
 #include "mapedit/ui/MainWindow.h"
-#include "app/Shell.h"
 
 using namespace zarq;
 
@@ -143,8 +143,8 @@ TEST_F(OtherSettingsWindowTest, OkWritesEveryValueWhereItBelongsAndNothingElse) 
   const Array1<RomBank> before = state->RomBanks;
   const Array1<StageRecord> stagesBefore = state->Stages;
   Open();
-  const char* texts[26] = {"",   "7",  "300", "13", "14", "15", "16", "50", "51", "52", "53", "54", "55",
-                           "56", "57", "58",  "59", "60", "8",  "10", "x",  "4",  "20", "265", "2", "2"};
+  const char* texts[26] = {"",   "7",  "300", "13", "14", "15", "16", "50", "51", "52", "53",  "54", "55",
+                           "56", "57", "58",  "59", "60", "8",  "10", "x",  "4",  "20", "265", "2",  "2"};
   for (int n = 1; n <= 25; ++n) Box(n)->setText(U(texts[n]));
   for (int k = 1; k <= 6; ++k) {
     Combo(k)->setCurrentIndex(12 - k);      // persons 12 .. 7

@@ -44,7 +44,10 @@ TEST_F(PersonPage, FieldsShowTheSelectedPerson) {
   SelectRow("列表框_人物选择", 3);
   EXPECT_EQ(Edit("编辑框_人物名称")->text(), U("人物4"));
   EXPECT_EQ(Edit("编辑框_战斗名称")->text(), U("人物4战"));
-  struct Box { const char* name; int value; };
+  struct Box {
+    const char* name;
+    int value;
+  };
   for (const Box& b : {Box{"编辑框_精神值", p.Stats.Spirit}, Box{"编辑框_精神成长", p.Stats.SpiritGrowth},
                        Box{"编辑框_机动补正", p.Stats.MobilityBonus}, Box{"编辑框_速度补正", p.Stats.SpeedBonus},
                        Box{"编辑框_强度补正", p.Stats.StrengthBonus}, Box{"编辑框_防御补正", p.Stats.DefenceBonus},
@@ -69,12 +72,21 @@ TEST_F(PersonPage, FieldsShowTheSelectedPerson) {
 }
 
 TEST_F(PersonPage, NumbersKeepTheirLowByteAndTheBoxKeepsItsText) {
-  struct Case { const char* box; const char* typed; std::uint8_t PersonStats::*field; int stored; };
+  struct Case {
+    const char* box;
+    const char* typed;
+    std::uint8_t PersonStats::*field;
+    int stored;
+  };
   const Case cases[] = {
-      {"编辑框_精神值", "256", &PersonStats::Spirit, 0},        {"编辑框_精神值", "", &PersonStats::Spirit, 0},
-      {"编辑框_精神成长", "300", &PersonStats::SpiritGrowth, 44}, {"编辑框_机动补正", "7", &PersonStats::MobilityBonus, 7},
-      {"编辑框_速度补正", "abc", &PersonStats::SpeedBonus, 0},  {"编辑框_强度补正", "12x", &PersonStats::StrengthBonus, 12},
-      {"编辑框_防御补正", "255", &PersonStats::DefenceBonus, 255}, {"编辑框_HP补正", "9", &PersonStats::HpBonus, 9},
+      {"编辑框_精神值", "256", &PersonStats::Spirit, 0},
+      {"编辑框_精神值", "", &PersonStats::Spirit, 0},
+      {"编辑框_精神成长", "300", &PersonStats::SpiritGrowth, 44},
+      {"编辑框_机动补正", "7", &PersonStats::MobilityBonus, 7},
+      {"编辑框_速度补正", "abc", &PersonStats::SpeedBonus, 0},
+      {"编辑框_强度补正", "12x", &PersonStats::StrengthBonus, 12},
+      {"编辑框_防御补正", "255", &PersonStats::DefenceBonus, 255},
+      {"编辑框_HP补正", "9", &PersonStats::HpBonus, 9},
   };
   for (const Case& c : cases) {
     Type(c.box, "1");

@@ -66,8 +66,10 @@ TEST_F(PictureControls, ARobotColourLabelStoresThePickedColour) {
     const char* label;
     const char* edit;
     int k;
-  } cases[] = {{"标签_机体图片颜色1", "编辑框_机体图片颜色1", 0}, {"标签_机体图片颜色3", "编辑框_机体图片颜色3", 2},
-               {"标签_机体图片颜色4", "编辑框_机体图片颜色4", 3}, {"标签_机体图片颜色6", "编辑框_机体图片颜色6", 5}};
+  } cases[] = {{"标签_机体图片颜色1", "编辑框_机体图片颜色1", 0},
+               {"标签_机体图片颜色3", "编辑框_机体图片颜色3", 2},
+               {"标签_机体图片颜色4", "编辑框_机体图片颜色4", 3},
+               {"标签_机体图片颜色6", "编辑框_机体图片颜色6", 5}};
   int code = 0x21;
   for (const Case& c : cases) {
     PickCode(code);
@@ -220,9 +222,8 @@ TEST_F(PictureControls, CompressedRobotUploadSkipsBlankTiles) {
   Choose("组合框_机体图片类型", 1);
   Choose("组合框_图片地址1", 50);
   Find<QCheckBox>("选择框_压缩j")->setChecked(true);
-  const std::string path = WritePicture(dir, "sparse.bmp", TilesPicture(2, 1, [](int k) {
-    return k == 0 ? ByteSet(16, 0) : TilePattern(90, 1);
-  }));
+  const std::string path = WritePicture(
+      dir, "sparse.bmp", TilesPicture(2, 1, [](int k) { return k == 0 ? ByteSet(16, 0) : TilePattern(90, 1); }));
   s.ui.openFileNames.push_back(path);
   Click("按钮2");
   EXPECT_EQ(Robot().PuzzleCode.at(15 * 20 + 14), 0xFF);

@@ -101,7 +101,8 @@ TEST_P(RefusedOkThenClosed, PutsBackTheTablesAndEveryBankThePackersThatFitRewrot
   EXPECT_FALSE(db->isVisible());
   EXPECT_TRUE(mainWindow.isEnabled());
   ASSERT_EQ(state->RomBanks.size(), opened.RomBanks.size());
-  for (int k = 1; k <= opened.RomBanks.size(); ++k) EXPECT_TRUE(state->RomBanks[k] == opened.RomBanks[k]) << "bank " << k;
+  for (int k = 1; k <= opened.RomBanks.size(); ++k)
+    EXPECT_TRUE(state->RomBanks[k] == opened.RomBanks[k]) << "bank " << k;
   EXPECT_EQ(state->Robots, opened.Robots);
   EXPECT_EQ(state->Weapons, opened.Weapons);
   EXPECT_EQ(s.ui.messages.size(), 1u);

@@ -16,7 +16,8 @@ namespace {
 void FillTilePattern(TileBank& tiles) {
   for (int bank = 0; bank < TileBank::kBankCount; ++bank) {
     ByteSet bytes(TileBank::kBankSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + bank * 13 + i / 16 * 5 + 1);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>(i * 7 + bank * 13 + i / 16 * 5 + 1);
     tiles.WriteTiles(bytes, 0, bank);
   }
 }
@@ -54,14 +55,17 @@ TEST_F(RobotPage, FieldsShowTheSelectedRobot) {
   SelectRow("列表框_机体选择", 4);
   RobotRecord& r = Robot(5);
   EXPECT_EQ(Edit("编辑框_机体名称")->text(), U("机体5"));
-  struct Box { const char* name; long long value; };
-  for (const Box& b : {Box{"编辑框_机体机动", r.Stats.Mobility}, Box{"编辑框_机体速度", r.Stats.Speed},
-                       Box{"编辑框_机体强度", r.Stats.Strength}, Box{"编辑框_机体防御", r.Stats.Defence},
-                       Box{"编辑框_机体经验", r.Stats.Experience}, Box{"编辑框_机体金钱", r.Stats.Money},
-                       Box{"编辑框_机体特技", r.Stats.Skill}, Box{"编辑框_机体HP", r.Stats.Hp},
-                       Box{"编辑框_机体速度成长", r.Stats.SpeedGrowth},
-                       Box{"编辑框_机体强度成长", r.Stats.StrengthGrowth},
-                       Box{"编辑框_机体防御成长", r.Stats.DefenceGrowth}, Box{"编辑框_机体HP成长", r.Stats.HpGrowth}})
+  struct Box {
+    const char* name;
+    long long value;
+  };
+  for (const Box& b :
+       {Box{"编辑框_机体机动", r.Stats.Mobility}, Box{"编辑框_机体速度", r.Stats.Speed},
+        Box{"编辑框_机体强度", r.Stats.Strength}, Box{"编辑框_机体防御", r.Stats.Defence},
+        Box{"编辑框_机体经验", r.Stats.Experience}, Box{"编辑框_机体金钱", r.Stats.Money},
+        Box{"编辑框_机体特技", r.Stats.Skill}, Box{"编辑框_机体HP", r.Stats.Hp},
+        Box{"编辑框_机体速度成长", r.Stats.SpeedGrowth}, Box{"编辑框_机体强度成长", r.Stats.StrengthGrowth},
+        Box{"编辑框_机体防御成长", r.Stats.DefenceGrowth}, Box{"编辑框_机体HP成长", r.Stats.HpGrowth}})
     EXPECT_EQ(Edit(b.name)->text(), QString::number(b.value)) << b.name;
   EXPECT_EQ(Combo("组合框_适应地形")->currentIndex(), r.Stats.Terrain);
   EXPECT_EQ(Combo("组合框_机体变形")->currentIndex(), r.Stats.Transform);
@@ -88,11 +92,11 @@ TEST_F(RobotPage, TypedNumbersAreStoredAndCorrectedAtTheirLimits) {
     long long stored;
   };
   const Case cases[] = {
-      {"编辑框_机体速度", "300", "255", 255}, {"编辑框_机体强度", "256", "255", 255},
-      {"编辑框_机体防御", "12ab", "12ab", 12}, {"编辑框_机体机动", "20", "15", 15},
-      {"编辑框_机体机动", "260", "260", 4},    {"编辑框_机体经验", "999", "255", 255},
-      {"编辑框_机体特技", "7", "7", 7},        {"编辑框_机体HP", "70000", "65535", 65535},
-      {"编辑框_机体金钱", "3000", "2550", 2550}, {"编辑框_机体HP成长", "abc", "abc", 0},
+      {"编辑框_机体速度", "300", "255", 255},     {"编辑框_机体强度", "256", "255", 255},
+      {"编辑框_机体防御", "12ab", "12ab", 12},    {"编辑框_机体机动", "20", "15", 15},
+      {"编辑框_机体机动", "260", "260", 4},       {"编辑框_机体经验", "999", "255", 255},
+      {"编辑框_机体特技", "7", "7", 7},           {"编辑框_机体HP", "70000", "65535", 65535},
+      {"编辑框_机体金钱", "3000", "2550", 2550},  {"编辑框_机体HP成长", "abc", "abc", 0},
       {"编辑框_机体速度成长", "300", "255", 255},
   };
   for (const Case& c : cases) {
@@ -190,7 +194,8 @@ TEST_F(RobotPage, ThePictureShowsEveryCellAndFragmentOfTheRobot) {
       const PlacedTile& t = i < 256 ? want.cells[i] : want.fragments[i - 256];
       EXPECT_EQ(objects[i].position, QPoint(t.x, t.y)) << row << " " << i;
       EXPECT_EQ(objects[i].layer, i < 256 ? 1 : 2);
-      EXPECT_EQ(objects[i].picture.toImage().convertToFormat(QImage::Format_RGB32), Image(t.picture)) << row << " " << i;
+      EXPECT_EQ(objects[i].picture.toImage().convertToFormat(QImage::Format_RGB32), Image(t.picture))
+          << row << " " << i;
     }
   }
 }
@@ -221,9 +226,9 @@ TEST_F(RobotPage, ChangingThePictureKindRedrawsFromOneOrTwoBanks) {
   EXPECT_EQ(cell, Image(state->TileStore.RenderRunTile(2, 5, rgb(p.Colour1), rgb(p.Colour2), rgb(p.Colour3), 0)));
   Choose("组合框_机体图片类型", 3);
   EXPECT_TRUE(Combo("组合框_图片地址2")->isEnabled());
-  EXPECT_EQ(Canvas()->Objects()[0].picture.toImage().convertToFormat(QImage::Format_RGB32),
-            Image(state->TileStore.RenderRunTile(2, 5, rgb(p.Colour1), rgb(p.Colour2), rgb(p.Colour3),
-                                                 p.PictureAddress2)));
+  EXPECT_EQ(
+      Canvas()->Objects()[0].picture.toImage().convertToFormat(QImage::Format_RGB32),
+      Image(state->TileStore.RenderRunTile(2, 5, rgb(p.Colour1), rgb(p.Colour2), rgb(p.Colour3), p.PictureAddress2)));
 }
 
 TEST_F(RobotPage, TheMapIconIsDrawnInTheColoursOfTheSide) {

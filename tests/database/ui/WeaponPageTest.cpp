@@ -23,20 +23,28 @@ TEST_F(WeaponPage, FieldsShowTheSelectedWeapon) {
   const WeaponStats& w = Shown().Stats;
   EXPECT_EQ(Edit("编辑框_武器名称")->text(), U("武器5"));
   EXPECT_EQ(Combo("组合框_武器技能")->currentIndex(), w.Skill);
-  struct Box { const char* name; int value; };
-  for (const Box& b : {Box{"编辑框_武器射程", w.Range}, Box{"编辑框_武器命中", w.Hit},
-                       Box{"编辑框_武器地形影响", w.TerrainEffect}, Box{"编辑框_武器空", w.Air},
-                       Box{"编辑框_武器陆", w.Land}, Box{"编辑框_武器海", w.Sea}})
+  struct Box {
+    const char* name;
+    int value;
+  };
+  for (const Box& b :
+       {Box{"编辑框_武器射程", w.Range}, Box{"编辑框_武器命中", w.Hit}, Box{"编辑框_武器地形影响", w.TerrainEffect},
+        Box{"编辑框_武器空", w.Air}, Box{"编辑框_武器陆", w.Land}, Box{"编辑框_武器海", w.Sea}})
     EXPECT_EQ(Edit(b.name)->text(), QString::number(b.value)) << b.name;
   EXPECT_EQ(Edit("编辑框_武器命中")->text(), "55");
 }
 
 TEST_F(WeaponPage, NumbersKeepTheirLowByteAndTheBoxKeepsItsText) {
-  struct Case { const char* box; const char* typed; std::uint8_t WeaponStats::*field; int stored; };
+  struct Case {
+    const char* box;
+    const char* typed;
+    std::uint8_t WeaponStats::*field;
+    int stored;
+  };
   const Case cases[] = {
       {"编辑框_武器射程", "300", &WeaponStats::Range, 44}, {"编辑框_武器射程", "abc", &WeaponStats::Range, 0},
       {"编辑框_武器命中", "90", &WeaponStats::Hit, 90},    {"编辑框_武器地形影响", "3", &WeaponStats::TerrainEffect, 3},
-      {"编辑框_武器空", "256", &WeaponStats::Air, 0},       {"编辑框_武器陆", "17", &WeaponStats::Land, 17},
+      {"编辑框_武器空", "256", &WeaponStats::Air, 0},      {"编辑框_武器陆", "17", &WeaponStats::Land, 17},
       {"编辑框_武器海", "", &WeaponStats::Sea, 0},
   };
   for (const Case& c : cases) {
@@ -92,7 +100,11 @@ TEST_F(WeaponPage, TheDistanceTableShowsTheChosenRow) {
 TEST_F(WeaponPage, TheDistanceHitIsKeptWithinAHundredPercent) {
   Choose("组合框_地形", 1);
   ChooseDistance(3);
-  struct Case { const char* typed; const char* shown; int stored; };
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int stored;
+  };
   for (const Case& c : {Case{"150", "100", 100}, Case{"", "0", 0}, Case{"37", "37", 37}, Case{"100", "100", 100}}) {
     Type("编辑框_距离命中", "5");
     Type("编辑框_距离命中", U(c.typed));

@@ -11,8 +11,8 @@
 #include "EventEditorTestFixture.h"
 #include "TestImageDialogue.h"
 #include "TestImagePacking.h"
-#include "mapedit/ui/MainWindow.h"
 #include "app/Shell.h"
+#include "mapedit/ui/MainWindow.h"
 #include "rom/EventBlock.h"
 
 using namespace zarq;
@@ -95,7 +95,8 @@ const ByteSet kRawJumpBlock = {0x03, 0x01, 0x57, 0x00, 0x00, 0x5C, 0x05, 0x55, 0
 
 test::FullImageSpec RawJumpSpec() {
   test::FullImageSpec spec = test::FullImageSpec::Standard(4);
-  spec.tables.Events[3][0] = {{0x03, 0x01}, {0x57, 0x00, 0x00, kRawJumpMark}, {0x5C, 0x05}, {0x55, 0x34, 0x12, kRawJumpMark}};
+  spec.tables.Events[3][0] = {
+      {0x03, 0x01}, {0x57, 0x00, 0x00, kRawJumpMark}, {0x5C, 0x05}, {0x55, 0x34, 0x12, kRawJumpMark}};
   return spec;
 }
 

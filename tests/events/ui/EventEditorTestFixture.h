@@ -21,9 +21,9 @@
 #include "../EventTestLists.h"
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
-#include "model/AppState.h"
 #include "core/GbkCodec.h"
 #include "events/ui/EventEditorWindow.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

@@ -505,7 +505,8 @@ TEST_F(EventEditorFixture, ClosedByItsBoxOrByEscTheEditsAreCancelled) {
   const auto before = std::make_unique<AppState>(*state);
   const std::pair<const char*, std::function<void()>> closings[] = {
       {"close box", [this] { editor->close(); }},
-      {"Esc", [this] { QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor.get(), Qt::Key_Escape); }},
+      {"Esc",
+       [this] { QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor.get(), Qt::Key_Escape); }},
   };
   for (const auto& [how, close] : closings) {
     Open();

@@ -1,5 +1,3 @@
-#include "graphics/ui/FragmentWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +17,7 @@
 #include "core/ui/WidgetPolicy.h"
 #include "graphics/FragmentAssembly.h"
 #include "graphics/ui/AssemblyControls.h"
+#include "graphics/ui/FragmentWindow.h"
 
 using namespace zarq;
 using test::Child;
@@ -49,7 +48,9 @@ struct FragmentWindowTest : ::testing::Test {
   QAction* Item(const char* menu, const char* item) { return test::MenuAction(window.get(), menu, item); }
   void PickTile(int tile) { Press(Banks(), Qt::LeftButton, {24 * (tile % 16) + 5, 24 * (tile / 16) + 5}); }
   // A press where entry X, Y would be placed.
-  void PlaceAt(int x, int y, Qt::MouseButton button = Qt::LeftButton) { Press(Picture(), button, {15 + 3 * x, 15 + 3 * y}); }
+  void PlaceAt(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    Press(Picture(), button, {15 + 3 * x, 15 + 3 * y});
+  }
   QStringList Rows() {
     QStringList rows;
     for (int i = 0; i < List()->count(); ++i) rows << List()->item(i)->text();
@@ -153,10 +154,12 @@ TEST_F(FragmentWindowTest, AClickThatWouldEndTheListPlacesTheTileOnePixelLower) 
   Open();
   List()->setCurrentRow(1);
   PlaceAt(1, 0);
-  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8), (ByteSet{0x01, 0x00, 0x00, 0x02}));
+  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8),
+            (ByteSet{0x01, 0x00, 0x00, 0x02}));
   PickTile(1);
   PlaceAt(0, 0);
-  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8), (ByteSet{0x00, 0x00, 0x01, 0x02}));
+  EXPECT_EQ(ByteSet(state->FragmentData.begin() + 4, state->FragmentData.begin() + 8),
+            (ByteSet{0x00, 0x00, 0x01, 0x02}));
   EXPECT_EQ(Rows().size(), 4);
 }
 

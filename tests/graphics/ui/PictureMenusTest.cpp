@@ -10,6 +10,7 @@
 #include "ScriptedPlatform.h"
 #include "TestConfig.h"
 #include "TestGraphicsState.h"
+#include "app/Shell.h"
 #include "core/NesColours.h"
 #include "graphics/PictureExport.h"
 #include "graphics/PictureImport.h"
@@ -17,7 +18,6 @@
 #include "graphics/ui/PictureExportMenus.h"
 #include "graphics/ui/PictureUploads.h"
 #include "mapedit/ui/MainWindow.h"
-#include "app/Shell.h"
 
 using namespace zarq;
 using test::StoredTile;
@@ -70,8 +70,9 @@ TEST_F(PictureMenusTest, TheMainMenuExportsEveryRobotAndShowsItsProgress) {
   ASSERT_EQ(s.ui.fileDialogs.size(), 1u);
   EXPECT_EQ(s.ui.fileDialogs[0].title, "导出机体");
   EXPECT_EQ(s.ui.fileDialogs[0].initialName, "");
-  EXPECT_EQ(painted.texts, (std::vector<QString>{U("正在导出机体图片，请稍后。。。。。。。。"), U("导出机体:001：机体1"),
-                                                 U("导出机体:002：机体2"), U("导出机体:003：机体3")}));
+  EXPECT_EQ(painted.texts,
+            (std::vector<QString>{U("正在导出机体图片，请稍后。。。。。。。。"), U("导出机体:001：机体1"),
+                                  U("导出机体:002：机体2"), U("导出机体:003：机体3")}));
   EXPECT_FALSE(note->isVisible());
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, "导出完成！！！");
@@ -91,8 +92,8 @@ TEST_F(PictureMenusTest, TheMainMenuExportsEveryPortrait) {
   s.ui.saveFileNames.push_back(folder);
   Item(main, "导出头像")->trigger();
   EXPECT_EQ(s.ui.fileDialogs.at(0).title, "导出头像");
-  EXPECT_EQ(painted.texts, (std::vector<QString>{U("正在导出头像图片，请稍后。。。。。。。。"), U("导出人物头像:001：人物1"),
-                                                 U("导出人物头像:002：人物2")}));
+  EXPECT_EQ(painted.texts, (std::vector<QString>{U("正在导出头像图片，请稍后。。。。。。。。"),
+                                                 U("导出人物头像:001：人物1"), U("导出人物头像:002：人物2")}));
   EXPECT_FALSE(note->isVisible());
   EXPECT_TRUE(fs::exists(PathOf(folder) / PathOf("002：人物2") / PathOf("人物2[正面].bmp")));
 }
@@ -185,7 +186,8 @@ TEST_F(PictureMenusTest, FragmentIconAndPortraitUploadsWriteTheirTiles) {
                         test::WritePicture(dir, "p.bmp", four)};
   ASSERT_TRUE(UploadFragmentPicture(*state, 2, {.kind = 1, .fragmentBank = 12, .offsetText = "10"}));
   EXPECT_EQ(StoredTile(state->TileStore, 12, 0x13), TilePattern(201, 3));
-  EXPECT_EQ(state->Robots[2].FragmentCode, (ByteSet{112, 111, 0x10, 0, 120, 111, 0x11, 0, 112, 119, 0x12, 0, 120, 119, 0x13, 0}));
+  EXPECT_EQ(state->Robots[2].FragmentCode,
+            (ByteSet{112, 111, 0x10, 0, 120, 111, 0x11, 0, 112, 119, 0x12, 0, 120, 119, 0x13, 0}));
   ASSERT_TRUE(UploadRobotIcon(*state, 2));  // icon 4 of stage 1: bank 20, tiles 4-7
   EXPECT_EQ(StoredTile(state->TileStore, 0x20, 7), TilePattern(201, 3));
   ASSERT_TRUE(UploadPortrait(*state, 31, 3));

@@ -1,5 +1,3 @@
-#include "graphics/ui/RobotPuzzleWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +16,7 @@
 #include "core/ui/WidgetPolicy.h"
 #include "graphics/PuzzleAssembly.h"
 #include "graphics/ui/AssemblyControls.h"
+#include "graphics/ui/RobotPuzzleWindow.h"
 
 using namespace zarq;
 using test::Child;

@@ -1,5 +1,3 @@
-#include "graphics/ui/TitlePuzzleWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +15,7 @@
 #include "core/NesColours.h"
 #include "core/ui/WidgetPolicy.h"
 #include "graphics/ui/AssemblyControls.h"
+#include "graphics/ui/TitlePuzzleWindow.h"
 #include "rom/Stages.h"
 
 using namespace zarq;

@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "ScriptedPlatform.h"
+#include "mapedit/ui/MainWindow.h"
 #include "model/AppState.h"
 #include "model/ui/StartWindow.h"
-#include "mapedit/ui/MainWindow.h"
 
 using namespace zarq;
 

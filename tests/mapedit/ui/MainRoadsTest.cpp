@@ -16,13 +16,13 @@
 #include "NonRegularFiles.h"
 #include "TestDatabaseState.h"
 #include "TestImagePacking.h"
+#include "app/Shell.h"
 #include "core/GbkCodec.h"
-#include "model/ui/StartWindow.h"
 #include "core/ui/UserSettings.h"
 #include "database/ui/DatabaseWindow.h"
 #include "graphics/FragmentAssembly.h"
 #include "mapedit/SaveRom.h"
-#include "app/Shell.h"
+#include "model/ui/StartWindow.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -448,7 +448,8 @@ TEST_F(MainRoads, AHostileImageIsRefusedByMessagesOnly) {
       for (int at : {0x952F, 0x987E, 0xA101, 0x9743}) img.PutWord(5, at, 0x8000 + byte(rng) * 0x40);
     } else {
       img = whole;
-      std::uniform_int_distribution<std::size_t> where(TestImage::FileOffset(1, 0x8000), TestImage::FileOffset(15, 0xBFFF));
+      std::uniform_int_distribution<std::size_t> where(TestImage::FileOffset(1, 0x8000),
+                                                       TestImage::FileOffset(15, 0xBFFF));
       for (int i = 0; i < 400; ++i) img.Bytes()[where(rng)] = static_cast<std::uint8_t>(byte(rng));
     }
     img.WriteFile(path);

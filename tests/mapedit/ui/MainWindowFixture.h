@@ -15,9 +15,9 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
-#include "model/AppState.h"
 #include "core/ui/ObjectCanvas.h"
 #include "mapedit/ui/MainWindow.h"
+#include "model/AppState.h"
 
 namespace zarq::test {
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "ScriptedPlatform.h"
-#include "model/AppState.h"
 #include "mapedit/ui/MainWindow.h"
+#include "model/AppState.h"
 
 using namespace zarq;
 

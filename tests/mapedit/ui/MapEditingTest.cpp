@@ -85,7 +85,7 @@ TEST_F(MapEditingFixture, LeftBrushOfTileBoxFivePaintsTheCell) {
 
   const QPoint at = Centre({3, 2});
   Press(at, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_EQ(Map1().Cells[43], 4);  // Cells[44], 1-based
+  EXPECT_EQ(Map1().Cells[43], 4);                // Cells[44], 1-based
   EXPECT_EQ(CellPicture("3,2"), BoxPicture(5));  // shown at once
   EXPECT_EQ(state->MapLeftButtonDown, 1);
   Release(at, Qt::LeftButton, Qt::NoButton);
@@ -181,7 +181,7 @@ TEST_F(MapEditingFixture, DraggingAnEnemyRewritesItsCellWhileMoving) {
   EXPECT_EQ(moved[0], 6);
   EXPECT_EQ(moved[1], 2);
   EXPECT_EQ(ByteSet(moved.begin() + 2, moved.end()), (ByteSet{1, 3, 10, 0}));  // the rest as it was
-  EXPECT_EQ(Map()->Object(first->id)->position, QPoint(94, 31));  // follows the pointer
+  EXPECT_EQ(Map()->Object(first->id)->position, QPoint(94, 31));               // follows the pointer
 
   Release({100, 37}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(state->MapUnitRedrawPending, 0);
@@ -246,8 +246,8 @@ TEST_F(MapEditingFixture, RightClickOnAUnitSelectsIt) {
     state->MapUnitSelection.clear();
     Click(Centre(c.cell), Qt::RightButton);
     EXPECT_EQ(state->MapUnitSelection, c.selection) << c.what;
-    EXPECT_EQ(state->MapUnitCell, (ByteSet{static_cast<std::uint8_t>(c.cell.column),
-                                           static_cast<std::uint8_t>(c.cell.row)}))
+    EXPECT_EQ(state->MapUnitCell,
+              (ByteSet{static_cast<std::uint8_t>(c.cell.column), static_cast<std::uint8_t>(c.cell.row)}))
         << c.what;
     for (const char* item : {"添加配置", "更改配置", "删除配置", "复制", "剪切"})
       EXPECT_TRUE(Popup("配置修改", item)->isEnabled()) << c.what << " " << item;
@@ -287,8 +287,8 @@ TEST_F(MapEditingFixture, SpinControlsResizeAndRedraw) {
   EXPECT_EQ(Find<QLineEdit>("编辑框_地图高度")->text(), "11");
   EXPECT_EQ(ByteSet(Map1().Cells.end() - 21, Map1().Cells.end()), ByteSet(21, kNewCellTile));
   EXPECT_EQ(CellPicture("0,10"), BoxPicture(2));  // tile 1 is the picture of tile box 2
-  height->stepUp();  // removes the bottom row
-  width->stepDown();  // removes the right-hand column
+  height->stepUp();                               // removes the bottom row
+  width->stepDown();                              // removes the right-hand column
   EXPECT_EQ(Map1(), (StageMap{20, 10, ByteSet(200, 0)}));
   EXPECT_EQ(ObjectsOfLayer(1).size(), 200u);
 }

@@ -147,14 +147,16 @@ TEST_F(OpenRomFixture, RefusedFilesLeaveTheFirstImageAndItsCaption) {
   std::vector<Case> cases = {
       {Write("brisca.nes", thirtyTwo), "不支持Brisca和Tolvane的修改"},
       {(dir / "short.nes").string(), kRefusalShort},
-      {(dir / "missing.nes").string(), "无法以读写方式打开文件：" + (dir / "missing.nes").string() + "\r\n原因：文件不存在"},
+      {(dir / "missing.nes").string(),
+       "无法以读写方式打开文件：" + (dir / "missing.nes").string() + "\r\n原因：文件不存在"},
   };
   // Refused before a byte is read: the editor neither waits nor runs out of memory.
   const char* reasons[] = {"不是普通文件，而是管道", "不是普通文件，而是设备", "不是普通文件，而是文件夹",
                            "文件大于 32 MiB"};
   const std::vector<NonRegularFile> files = MakeNonRegularFiles(dir.Path(), "other", kMaxRomFileSize + 1);
   for (std::size_t i = 0; i < files.size(); ++i)
-    cases.push_back({files[i].path.string(), "无法以读写方式打开文件：" + files[i].path.string() + "\r\n原因：" + reasons[i]});
+    cases.push_back(
+        {files[i].path.string(), "无法以读写方式打开文件：" + files[i].path.string() + "\r\n原因：" + reasons[i]});
   for (const Case& c : cases) {
     s.ui.messages.clear();
     Open(c.path);
@@ -216,7 +218,7 @@ TEST_F(OpenRomFixture, TheMapperItemFollowsTheHeader) {
     bool mapper74;
     std::uint8_t head6, head7;
   } cases[] = {
-      {0xA3, 0x40, true, 0xA3, 0x40}, {0x23, 0xC0, false, 0x23, 0xC0}, {0xA1, 0x40, true, 0xA3, 0x40},
+      {0xA3, 0x40, true, 0xA3, 0x40},  {0x23, 0xC0, false, 0x23, 0xC0}, {0xA1, 0x40, true, 0xA3, 0x40},
       {0x23, 0x40, false, 0x23, 0xC0}, {0x00, 0x00, false, 0x23, 0xC0},
   };
   int n = 0;

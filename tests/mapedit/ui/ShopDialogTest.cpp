@@ -1,5 +1,3 @@
-#include "mapedit/ui/ShopDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,6 +6,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
+#include "mapedit/ui/ShopDialog.h"
 
 using namespace zarq;
 

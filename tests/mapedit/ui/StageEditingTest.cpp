@@ -45,9 +45,7 @@ struct StageEditing : MainWindowFixture {
       inside(dialog);
     });
   }
-  static void Press(QDialog* dialog, const char* button) {
-    dialog->findChild<QPushButton*>(U(button))->click();
-  }
+  static void Press(QDialog* dialog, const char* button) { dialog->findChild<QPushButton*>(U(button))->click(); }
   static QComboBox* ComboOf(QDialog* dialog, const char* name) { return dialog->findChild<QComboBox*>(U(name)); }
 
   StageRecord& Stage(int n) { return state->Stages[n]; }

@@ -201,8 +201,8 @@ TEST_F(MapViewFixture, UnitsLieOnTheirCellsInTheOrderEnemyNpcOwn) {
     const char* name;
     int kind;
     QPoint at;
-  } expected[] = {{"敌方", 1, {48, 16}}, {"敌方", 2, {0, 0}}, {"NPC", 1, {304, 32}}, {"我方", 1, {0, 32}},
-                  {"我方", 2, {80, 0}}};
+  } expected[] = {
+      {"敌方", 1, {48, 16}}, {"敌方", 2, {0, 0}}, {"NPC", 1, {304, 32}}, {"我方", 1, {0, 32}}, {"我方", 2, {80, 0}}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(drawn[i].name, U(expected[i].name)) << i;
     EXPECT_EQ(drawn[i].kind, expected[i].kind) << i;
@@ -316,10 +316,10 @@ TEST_F(MapViewFixture, ControlsSitWhereTheWindowPutsThem) {
     const char* name;
     QRect geometry;
   } cases[] = {
-      {"高级选择夹1", {0, 8, 304, 344}}, {"分组框3", {0, 360, 304, 240}}, {"列表框_关卡选择", {8, 16, 288, 216}},
-      {"标签1", {0, 136, 848, 264}},      {"图片框_图块1", {16, 48, 32, 32}}, {"图片框_图块8", {240, 48, 32, 32}},
+      {"高级选择夹1", {0, 8, 304, 344}},  {"分组框3", {0, 360, 304, 240}},      {"列表框_关卡选择", {8, 16, 288, 216}},
+      {"标签1", {0, 136, 848, 264}},      {"图片框_图块1", {16, 48, 32, 32}},   {"图片框_图块8", {240, 48, 32, 32}},
       {"图片框_图块9", {16, 80, 32, 32}}, {"图片框_图块16", {240, 80, 32, 32}}, {"图片框1", {56, 144, 32, 32}},
-      {"图片框2", {200, 144, 32, 32}},    {"动画框1", {16, 40, 256, 64}},    {"动画框3", {16, 232, 256, 64}},
+      {"图片框2", {200, 144, 32, 32}},    {"动画框1", {16, 40, 256, 64}},       {"动画框3", {16, 232, 256, 64}},
   };
   for (const Case& c : cases) EXPECT_EQ(Find(c.name)->geometry(), c.geometry) << c.name;
   // The size row 240 down the tab control, whose pages begin below the tabs; each label level with its box.

@@ -1,5 +1,3 @@
-#include "mapedit/ui/TileAttributeDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,8 +13,9 @@
 #include "TestImage.h"
 #include "TestImageStages.h"
 #include "core/NesColours.h"
-#include "model/ui/PalettePicker.h"
 #include "mapedit/TileAttributes.h"
+#include "mapedit/ui/TileAttributeDialog.h"
+#include "model/ui/PalettePicker.h"
 #include "rom/LoadRom.h"
 
 using namespace zarq;

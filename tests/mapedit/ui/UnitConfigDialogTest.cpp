@@ -1,5 +1,3 @@
-#include "mapedit/ui/UnitConfigDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,6 +6,7 @@
 
 #include "ScriptedPlatform.h"
 #include "TestStageState.h"
+#include "mapedit/ui/UnitConfigDialog.h"
 
 using namespace zarq;
 
@@ -70,7 +69,8 @@ TEST_F(UnitConfigDialogTest, TheTypeSwitchesGroupsAndActionNames) {
     int type;
     bool info, member;
     const char* firstAction;
-  } cases[] = {{1, false, true, "000：我方行动1"}, {2, true, false, "000：我方行动1"}, {0, true, false, "000：敌方行动1"}};
+  } cases[] = {
+      {1, false, true, "000：我方行动1"}, {2, true, false, "000：我方行动1"}, {0, true, false, "000：敌方行动1"}};
   for (const Case& c : cases) {
     Combo("组合框_行动")->setCurrentIndex(7);
     Combo("组合框_类型")->setCurrentIndex(c.type);

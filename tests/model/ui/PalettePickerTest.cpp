@@ -1,5 +1,3 @@
-#include "model/ui/PalettePicker.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +7,7 @@
 #include <set>
 
 #include "ScriptedPlatform.h"
+#include "model/ui/PalettePicker.h"
 
 using namespace zarq;
 
@@ -49,12 +48,18 @@ TEST(PalettePicker, CellsSitInTheirGridWithCodeTagAndColour) {
     const char* code;
     QColor colour;
   } cases[] = {
-      {2, 8, 8, "00", QColor(0x80, 0x80, 0x80)},   {3, 40, 8, "01", QColor(0x20, 0x00, 0xB0)},
-      {16, 488, 8, "0F", Qt::black},               {61, 456, 8, "0E", Qt::black},
-      {17, 8, 40, "10", QColor(0xB2, 0xB2, 0xB2)}, {42, 328, 72, "2A", QColor(0x70, 0xF0, 0x40)},
-      {45, 424, 72, "2D", QColor(0x60, 0x60, 0x60)}, {32, 8, 72, "20", Qt::white},
-      {47, 8, 104, "30", Qt::white},               {60, 424, 104, "3D", QColor(0xA0, 0xA0, 0xA0)},
-      {64, 456, 104, "3E", Qt::black},             {1, 488, 104, "3F", Qt::black},
+      {2, 8, 8, "00", QColor(0x80, 0x80, 0x80)},
+      {3, 40, 8, "01", QColor(0x20, 0x00, 0xB0)},
+      {16, 488, 8, "0F", Qt::black},
+      {61, 456, 8, "0E", Qt::black},
+      {17, 8, 40, "10", QColor(0xB2, 0xB2, 0xB2)},
+      {42, 328, 72, "2A", QColor(0x70, 0xF0, 0x40)},
+      {45, 424, 72, "2D", QColor(0x60, 0x60, 0x60)},
+      {32, 8, 72, "20", Qt::white},
+      {47, 8, 104, "30", Qt::white},
+      {60, 424, 104, "3D", QColor(0xA0, 0xA0, 0xA0)},
+      {64, 456, 104, "3E", Qt::black},
+      {1, 488, 104, "3F", Qt::black},
   };
   for (const Case& c : cases) {
     QLabel* cell = Cell(&picker, c.label);
@@ -75,12 +80,12 @@ TEST(PalettePicker, OpensCentredOnThePointerMovedOntoItsScreen) {
     platform::Rect screen;
     QPoint at;
   } cases[] = {
-      {{640, 400}, {0, 0, 1280, 800}, {640 - 267, 400 - 85}},    // room all round: centred
-      {{100, 50}, {0, 0, 1280, 800}, {0, 0}},                    // near the top left corner
+      {{640, 400}, {0, 0, 1280, 800}, {640 - 267, 400 - 85}},     // room all round: centred
+      {{100, 50}, {0, 0, 1280, 800}, {0, 0}},                     // near the top left corner
       {{1279, 799}, {0, 0, 1280, 800}, {1280 - 535, 800 - 171}},  // the bottom right corner
-      {{1279, 300}, {0, 0, 1280, 800}, {1280 - 535, 300 - 85}},  // only the right edge is near
-      {{1300, 10}, {1280, 0, 1024, 768}, {1280, 0}},             // a second screen right of the first
-      {{200, 700}, {0, 24, 1280, 700}, {0, 724 - 171}},          // a screen with a bar at the top
+      {{1279, 300}, {0, 0, 1280, 800}, {1280 - 535, 300 - 85}},   // only the right edge is near
+      {{1300, 10}, {1280, 0, 1024, 768}, {1280, 0}},              // a second screen right of the first
+      {{200, 700}, {0, 24, 1280, 700}, {0, 724 - 171}},           // a screen with a bar at the top
   };
   for (const Case& c : cases) {
     s.ui.cursor = c.pointer;
@@ -116,7 +121,8 @@ TEST(PalettePicker, PressingACellReturnsItsCodeAfterAShortPause) {
   } cases[] = {{42, "2A"}, {2, "00"}, {3, "01"}, {16, "0F"}, {17, "10"}, {1, "3F"}};
   for (const Case& c : cases) {
     s.ui.pauses.clear();
-    const GbkText code = Pick(*state, [&](QDialog* picker) { QTest::mouseClick(Cell(picker, c.label), Qt::LeftButton); });
+    const GbkText code =
+        Pick(*state, [&](QDialog* picker) { QTest::mouseClick(Cell(picker, c.label), Qt::LeftButton); });
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(state->PaletteChoice, c.code);
     EXPECT_EQ(s.ui.pauses, std::vector<int>{200});

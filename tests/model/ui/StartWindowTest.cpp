@@ -1,5 +1,3 @@
-#include "model/ui/StartWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +11,7 @@
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
 #include "core/UpdateCheck.h"
+#include "model/ui/StartWindow.h"
 #include "platform/ui/QtPlatform.h"
 
 using namespace zarq;
@@ -35,8 +34,12 @@ class DuringDownload final : public platform::Platform {
                               platform::Icon i) override {
     return inner_.MessageBox(t, ti, b, i);
   }
-  std::optional<std::string> OpenFileName(const platform::FileDialogRequest& r) override { return inner_.OpenFileName(r); }
-  std::optional<std::string> SaveFileName(const platform::FileDialogRequest& r) override { return inner_.SaveFileName(r); }
+  std::optional<std::string> OpenFileName(const platform::FileDialogRequest& r) override {
+    return inner_.OpenFileName(r);
+  }
+  std::optional<std::string> SaveFileName(const platform::FileDialogRequest& r) override {
+    return inner_.SaveFileName(r);
+  }
   void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
   platform::HttpResult HttpGet(const std::string& url, int timeout, std::size_t limit) override {
     timeoutMs = timeout;
@@ -88,9 +91,9 @@ TEST_F(StartFixture, LayoutFollowsTheWindowDefinition) {
     const char* name;
     QRect geometry;
   } controls[] = {
-      {"透明标签1", {8, 8, 600, 184}},    {"图片框1", {16, 184, 200, 256}}, {"透明标签2", {224, 200, 136, 232}},
-      {"按钮3", {400, 208, 184, 40}},     {"按钮4", {400, 256, 184, 40}},   {"按钮1", {360, 304, 256, 32}},
-      {"按钮5", {360, 344, 256, 32}},     {"按钮2", {448, 392, 104, 40}},   {"画板1", {351, 61, 32, 32}},
+      {"透明标签1", {8, 8, 600, 184}}, {"图片框1", {16, 184, 200, 256}}, {"透明标签2", {224, 200, 136, 232}},
+      {"按钮3", {400, 208, 184, 40}},  {"按钮4", {400, 256, 184, 40}},   {"按钮1", {360, 304, 256, 32}},
+      {"按钮5", {360, 344, 256, 32}},  {"按钮2", {448, 392, 104, 40}},   {"画板1", {351, 61, 32, 32}},
   };
   for (const Control& c : controls) {
     auto* w = start->findChild<QWidget*>(U(c.name));

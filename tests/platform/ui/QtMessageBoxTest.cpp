@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "ScriptedPlatform.h"
-#include "model/AppState.h"
 #include "core/ui/AboutBox.h"
+#include "model/AppState.h"
 #include "model/ui/StartWindow.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -62,8 +62,12 @@ class DesktopBoxes final : public platform::Platform {
                               platform::Icon i) override {
     return desktop_.MessageBox(t, ti, b, i);
   }
-  std::optional<std::string> OpenFileName(const platform::FileDialogRequest& r) override { return script_.OpenFileName(r); }
-  std::optional<std::string> SaveFileName(const platform::FileDialogRequest& r) override { return script_.SaveFileName(r); }
+  std::optional<std::string> OpenFileName(const platform::FileDialogRequest& r) override {
+    return script_.OpenFileName(r);
+  }
+  std::optional<std::string> SaveFileName(const platform::FileDialogRequest& r) override {
+    return script_.SaveFileName(r);
+  }
   void OpenUrl(const std::string& url) override { script_.OpenUrl(url); }
   platform::HttpResult HttpGet(const std::string& url, int timeout, std::size_t limit) override {
     return script_.HttpGet(url, timeout, limit);

@@ -1,13 +1,13 @@
-#include "platform/ui/QtPlatform.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
+#include "platform/ui/QtPlatform.h"
 
 using namespace zarq;
 
 TEST(QtPlatform, FilterBecomesQtNameFilters) {
-  EXPECT_EQ(platform::ToQtNameFilters("nes文件(*.nes)|*.nes"), QStringList{QString::fromUtf8("nes文件(*.nes) (*.nes)")});
+  EXPECT_EQ(platform::ToQtNameFilters("nes文件(*.nes)|*.nes"),
+            QStringList{QString::fromUtf8("nes文件(*.nes) (*.nes)")});
   EXPECT_EQ(platform::ToQtNameFilters("位图|*.bmp|全部|*.*").size(), 2);
   EXPECT_EQ(platform::ToQtNameFilters("x|*.a;*.b").front(), "x (*.a *.b)");
   EXPECT_TRUE(platform::ToQtNameFilters("").isEmpty());

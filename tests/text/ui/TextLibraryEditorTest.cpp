@@ -1,5 +1,3 @@
-#include "text/ui/TextLibraryEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +13,7 @@
 #include "TestImageFont.h"
 #include "core/GbkCodec.h"
 #include "text/GameText.h"
+#include "text/ui/TextLibraryEditor.h"
 
 using namespace zarq;
 using namespace zarq::test;
@@ -131,7 +130,7 @@ TEST_F(TextLibraryEditorTest, ClicksOnTheSelectedCellOrOnNoCellChangeNothing) {
   ClickCell("C942");  // hits the marker
   EXPECT_EQ(Marker(), marker);
   EXPECT_EQ(code->text(), "C942");
-  Click({1, 1});  // the margin left of the first cell
+  Click({1, 1});      // the margin left of the first cell
   Click({418, 200});  // beyond the last column
   EXPECT_EQ(code->text(), "C942");
   EXPECT_EQ(state->TextLibraryCodeLow, "42");
@@ -191,9 +190,9 @@ TEST_F(TextLibraryEditorTest, RebindingAShownCharacterMovesIt) {
 TEST_F(TextLibraryEditorTest, BindingsThatCannotBeMadeAreRefusedSilently) {
   ClickCell("C905");
   const ByteSet before = state->RomFile.Bytes();
-  for (const char* text : {"庚甲",    // two characters
-                           "辛",      // not in FontMap.ini
-                           "x",       // not in FontMap.ini
+  for (const char* text : {"庚甲",                 // two characters
+                           "辛",                   // not in FontMap.ini
+                           "x",                    // not in FontMap.ini
                            "\xF0\x9F\x98\x80"}) {  // not even a GBK character
     character->setText(U(text));
     EXPECT_EQ(state->RomFile.Bytes(), before) << text;
