@@ -37,6 +37,7 @@ class Application final : public QApplication {
 int ProgramStart(int argc, char** argv) {
   Application app(argc, argv);
   platform::InstallQtTranslation(app);
+  platform::PreferUnshapedText();
   platform::QtPlatform desktop;
   platform::ScopedPlatform installed(desktop);
 

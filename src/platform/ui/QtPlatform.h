@@ -26,6 +26,9 @@ class QtPlatform final : public Platform {
 // Loads Qt's own Chinese texts (file dialogs, context menus) when they are
 // installed; false when they are not, and Qt then speaks English.
 bool InstallQtTranslation(QCoreApplication& app);
+// Chinese and Latin text needs no shaping; without it Qt lays out and draws
+// the windows' many list rows and combo items at about half the cost.
+void PreferUnshapedText();
 
 // "desc|pattern|desc|pattern" as Qt name filters ("desc (pattern)").
 QStringList ToQtNameFilters(const std::string& filter);
