@@ -15,9 +15,11 @@ GbkText EventRowText(int row, const GbkText& line) {
 
 Array1<GbkText> EventListRowTexts(const AppState& state, const EventLines& lines) {
   Array1<GbkText> rows(kEventListLines);
-  const ByteSet none;
-  for (int r = 0; r < kEventListLines; ++r)
-    rows[r + 1] = EventRowText(r, DecodeEventCommandStd(state, lines.has(r + 1) ? lines[r + 1] : none));
+  const int used = lines.LastUsedRow();
+  for (int r = 0; r < used; ++r) rows[r + 1] = EventRowText(r, DecodeEventCommandStd(state, lines[r + 1]));
+  // The rows behind the last command all show the empty event.
+  const GbkText empty = DecodeEventCommandStd(state, ByteSet{});
+  for (int r = used; r < kEventListLines; ++r) rows[r + 1] = EventRowText(r, empty);
   return rows;
 }
 
@@ -39,8 +41,8 @@ StageEventRows StageEventListRows(const AppState& state, int stage) {
 bool PasteEventLine(AppState& state, int category, int entry, int row) {
   if (!FindEventList(state, category, entry)) return false;
   EventLines& lines = state.EventScripts.Category(category)[entry];
-  if (row >= kEventListLines || !lines.has(row + 1)) return false;
-  lines[row + 1] = state.EventClipboard;
+  if (!lines.has(row + 1)) return false;
+  lines.Set(row + 1, state.EventClipboard);
   return true;
 }
 

@@ -49,9 +49,9 @@ TEST(EventRows, EveryListShowsFiveHundredRows) {
   EXPECT_EQ(Utf8(rows[4]), "003：空事件");
   EXPECT_EQ(Utf8(rows[500]), "499：空事件");
 
-  // A short list still gives 500 rows; lines past row 499 are not shown.
+  // A short list still gives 500 rows; a list holds no line past row 499.
   EventLines longer = List({{0x14}});
-  longer.append({0xDF});
+  EXPECT_THROW(longer[501] = {0xDF}, IndexError);
   const Array1<GbkText> shown = EventListRowTexts(*s, longer);
   ASSERT_EQ(shown.size(), 500);
   EXPECT_EQ(Utf8(shown[500]), "499：空事件");
