@@ -1,5 +1,6 @@
 #include "events/EventLists.h"
 
+#include <span>
 #include <string>
 
 #include "core/HexText.h"
@@ -13,14 +14,34 @@ GbkText EventRowText(int row, const GbkText& line) {
   return PadHexText(number) + "\xA3\xBA" + line;  // full-width colon
 }
 
+namespace {
+
+void AppendUsedRows(const AppState& state, const EventLines& lines, Array1<GbkText>& rows) {
+  const std::span<const ByteSet> used = lines.UsedLines();
+  for (std::size_t r = 0; r < used.size(); ++r)
+    rows.append(EventRowText(static_cast<int>(r), DecodeEventCommandStd(state, used[r])));
+}
+
+}  // namespace
+
 Array1<GbkText> EventListRowTexts(const AppState& state, const EventLines& lines) {
-  Array1<GbkText> rows(kEventListLines);
-  const int used = lines.LastUsedRow();
-  for (int r = 0; r < used; ++r) rows[r + 1] = EventRowText(r, DecodeEventCommandStd(state, lines[r + 1]));
+  Array1<GbkText> rows;
+  rows.vector().reserve(kEventListLines);
+  AppendUsedRows(state, lines, rows);
   // The rows behind the last command all show the empty event.
   const GbkText empty = DecodeEventCommandStd(state, ByteSet{});
-  for (int r = used; r < kEventListLines; ++r) rows[r + 1] = EventRowText(r, empty);
+  for (int r = rows.size(); r < kEventListLines; ++r) rows.append(EventRowText(r, empty));
   return rows;
+}
+
+Array1<GbkText> EventListUsedRowTexts(const AppState& state, const EventLines& lines) {
+  Array1<GbkText> rows;
+  AppendUsedRows(state, lines, rows);
+  return rows;
+}
+
+GbkText EmptyEventRowText(const AppState& state, int row) {
+  return EventRowText(row, DecodeEventCommandStd(state, ByteSet{}));
 }
 
 const EventLines* FindEventList(const AppState& state, int category, int entry) {

@@ -58,6 +58,24 @@ TEST(EventRows, EveryListShowsFiveHundredRows) {
   ASSERT_EQ(EventListRowTexts(*s, EventLines(3)).size(), 500);
 }
 
+TEST(EventRows, TheUsedRowsComeFirstAndTheRestShowTheEmptyEvent) {
+  const auto s = TwoStages();
+  EXPECT_EQ(Utf8(EmptyEventRowText(*s, 7)), "007：空事件");
+  EXPECT_EQ(Utf8(EmptyEventRowText(*s, 499)), "499：空事件");
+  const EventLines lists[] = {s->EventScripts.InterfaceEvents[1], s->EventScripts.TurnEvents[2], List({}),
+                              EventLines(500, ByteSet{0x14})};
+  const int lastUsed[] = {3, 3, 0, 500};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const Array1<GbkText> used = EventListUsedRowTexts(*s, lists[k]);
+    ASSERT_EQ(used.size(), lastUsed[k]);
+    const Array1<GbkText> all = EventListRowTexts(*s, lists[k]);
+    ASSERT_EQ(all.size(), 500);
+    for (int r = 1; r <= 500; ++r) EXPECT_EQ(all[r], r <= used.size() ? used[r] : EmptyEventRowText(*s, r - 1)) << r;
+  }
+  EXPECT_EQ(Utf8(EventListUsedRowTexts(*s, s->EventScripts.TurnEvents[2])[2]), "001：空事件");  // a gap
+}
+
 TEST(StageRows, TheThreeListsOfTheSelectedStage) {
   const auto s = TwoStages();
   const StageEventRows first = StageEventListRows(*s, 1);
