@@ -1,7 +1,7 @@
 #include "events/EventEditing.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/GbkCodec.h"
 #include "core/HexText.h"
@@ -12,11 +12,6 @@ namespace zarq {
 namespace {
 
 constexpr std::uint8_t kEventEnd = 0xDF;
-
-// Lists are made with 500 lines; one that lacks some gets them as empty ones.
-void PadToFullList(EventLines& lines) {
-  if (lines.size() < kEventListLines) lines.resize(kEventListLines);
-}
 
 // The list of a spot whose row is one of the 500 shown; null for no such list or row.
 EventLines* SpotList(AppState& state, const EventSpot& spot) {
@@ -40,7 +35,8 @@ EventLines* EditableEventList(AppState& state, int category, int entry) {
 }
 
 void ShiftJumpTargets(EventLines& lines, int from, int delta) {
-  const int rows = std::min(lines.size(), kEventListLines);
+  // Lines past the last used one are empty: no jumps there.
+  const int rows = lines.LastUsedRow();
   for (int i = 1; i <= rows; ++i) {
     ByteSet& line = lines[i];
     if (!IsIndexJumpLine(line)) continue;
@@ -52,43 +48,32 @@ void ShiftJumpTargets(EventLines& lines, int from, int delta) {
 InsertOutcome InsertEventCommand(AppState& state, const EventSpot& spot, const ByteSet& command, int mode) {
   EventLines* stored = SpotList(state, spot);
   if (!stored) return InsertOutcome::NoPlace;
-  EventLines lines = *stored;
-  PadToFullList(lines);
   // The last shown row would be pushed out of sight and out of the image.
-  if (!lines[kEventListLines].empty()) return InsertOutcome::ListFull;
-  lines.remove(kEventListLines);
-  lines.insert(spot.row + 1, command);
-  ShiftJumpTargets(lines, mode == kInsertAbove ? spot.row : spot.row + 1, +1);
-  *stored = std::move(lines);
+  if (stored->LastUsedRow() == kEventListLines) return InsertOutcome::ListFull;
+  stored->insert(spot.row + 1, command);  // the empty line 500 drops off
+  ShiftJumpTargets(*stored, mode == kInsertAbove ? spot.row : spot.row + 1, +1);
   return InsertOutcome::Inserted;
 }
 
 bool ReplaceEventLine(AppState& state, const EventSpot& spot, const ByteSet& command) {
   EventLines* stored = SpotList(state, spot);
   if (!stored) return false;
-  PadToFullList(*stored);
-  (*stored)[spot.row + 1] = command;
+  stored->Set(spot.row + 1, command);
   return true;
 }
 
 bool DeleteEventLines(AppState& state, const EventSpot& spot) {
   EventLines* stored = SpotList(state, spot);
   if (!stored) return false;
-  EventLines lines = *stored;
-  PadToFullList(lines);
-  lines.remove(spot.row + 1);
-  lines.insert(kEventListLines, ByteSet{});
-  ShiftJumpTargets(lines, spot.row + 1, -1);
-  *stored = std::move(lines);
+  stored->remove(spot.row + 1);  // an empty line 500 closes the list
+  ShiftJumpTargets(*stored, spot.row + 1, -1);
   return true;
 }
 
 bool ClearEventCategory(AppState& state, int category, int entry) {
   EventLines* stored = EditableEventList(state, category, entry);
   if (!stored) return false;
-  EventLines lines = EmptyEventLines();
-  lines[1] = {kEventEnd};
-  *stored = std::move(lines);
+  *stored = EventLines(1, {kEventEnd});
   return true;
 }
 
@@ -96,8 +81,7 @@ bool CopyEventLines(AppState& state, const EventSpot& spot) {
   EventLines* stored = SpotList(state, spot);
   if (!stored) return false;
   state.EventCopyBuffer = *stored;
-  PadToFullList(state.EventCopyBuffer);
-  state.EventClipboard = state.EventCopyBuffer[spot.row + 1];
+  state.EventClipboard = std::as_const(*stored)[spot.row + 1];
   return true;
 }
 
@@ -105,7 +89,6 @@ bool PasteAllEventLines(AppState& state, int category, int entry) {
   EventLines* stored = EditableEventList(state, category, entry);
   if (!stored) return false;
   *stored = state.EventCopyBuffer;
-  PadToFullList(*stored);
   return true;
 }
 
@@ -202,7 +185,7 @@ bool AddEnemyAction(AppState& state) { return AddActionList(state.EventScripts.E
 namespace {
 
 // A backup still equal to its table (the editor reopened after 取消 or an
-// unchanged 确定) is kept: comparing the event lists' 500 rows of every entry
+// unchanged 确定) is kept: comparing the event lists' lines of every entry
 // costs less than writing them all again.
 template <typename Table>
 void Back(Table& backup, const Table& table) {

@@ -1,5 +1,6 @@
 #include "events/EventLists.h"
 
+#include <span>
 #include <string>
 
 #include "core/HexText.h"
@@ -13,12 +14,34 @@ GbkText EventRowText(int row, const GbkText& line) {
   return PadHexText(number) + "\xA3\xBA" + line;  // full-width colon
 }
 
+namespace {
+
+void AppendUsedRows(const AppState& state, const EventLines& lines, Array1<GbkText>& rows) {
+  const std::span<const ByteSet> used = lines.UsedLines();
+  for (std::size_t r = 0; r < used.size(); ++r)
+    rows.append(EventRowText(static_cast<int>(r), DecodeEventCommandStd(state, used[r])));
+}
+
+}  // namespace
+
 Array1<GbkText> EventListRowTexts(const AppState& state, const EventLines& lines) {
-  Array1<GbkText> rows(kEventListLines);
-  const ByteSet none;
-  for (int r = 0; r < kEventListLines; ++r)
-    rows[r + 1] = EventRowText(r, DecodeEventCommandStd(state, lines.has(r + 1) ? lines[r + 1] : none));
+  Array1<GbkText> rows;
+  rows.vector().reserve(kEventListLines);
+  AppendUsedRows(state, lines, rows);
+  // The rows behind the last command all show the empty event.
+  const GbkText empty = DecodeEventCommandStd(state, ByteSet{});
+  for (int r = rows.size(); r < kEventListLines; ++r) rows.append(EventRowText(r, empty));
   return rows;
+}
+
+Array1<GbkText> EventListUsedRowTexts(const AppState& state, const EventLines& lines) {
+  Array1<GbkText> rows;
+  AppendUsedRows(state, lines, rows);
+  return rows;
+}
+
+GbkText EmptyEventRowText(const AppState& state, int row) {
+  return EventRowText(row, DecodeEventCommandStd(state, ByteSet{}));
 }
 
 const EventLines* FindEventList(const AppState& state, int category, int entry) {
@@ -39,8 +62,8 @@ StageEventRows StageEventListRows(const AppState& state, int stage) {
 bool PasteEventLine(AppState& state, int category, int entry, int row) {
   if (!FindEventList(state, category, entry)) return false;
   EventLines& lines = state.EventScripts.Category(category)[entry];
-  if (row >= kEventListLines || !lines.has(row + 1)) return false;
-  lines[row + 1] = state.EventClipboard;
+  if (!lines.has(row + 1)) return false;
+  lines.Set(row + 1, state.EventClipboard);
   return true;
 }
 

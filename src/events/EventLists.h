@@ -13,6 +13,11 @@ GbkText EventRowText(int row, const GbkText& line);
 
 // Rows 0-499 of a list; a row the list lacks shows as an empty event.
 Array1<GbkText> EventListRowTexts(const AppState& state, const EventLines& lines);
+// Only rows 0..LastUsedRow() - 1, the same texts: every row behind them is
+// EmptyEventRowText.
+Array1<GbkText> EventListUsedRowTexts(const AppState& state, const EventLines& lines);
+// Row `row` (0-based) of a list without a line there.
+GbkText EmptyEventRowText(const AppState& state, int row);
 
 // The list of `category` (1-7) for stage or entry `entry` (1-based), or null
 // when there is none.

@@ -1,6 +1,6 @@
 #include "events/EventScriptFormat.h"
 
-#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "core/Bytes.h"
@@ -30,10 +30,8 @@ int EventLineImageLength(const ByteSet& line) {
 ByteSet EventListToBytes(const EventLines& lines, int address) {
   // Rows past the last command add nothing, and a jump to one of them goes to
   // the block's end like a jump past row 499: the walk stops at the last command.
-  const std::vector<ByteSet>& rows = lines.vector();
-  const std::size_t shown = std::min(rows.size(), static_cast<std::size_t>(kEventListLines));
-  std::size_t used = 0;
-  for (std::size_t r = 0; r < shown; ++r) used = rows[r].empty() ? used : r + 1;
+  const std::span<const ByteSet> rows = lines.UsedLines();
+  const std::size_t used = rows.size();
   std::vector<int> offsets(used);
   int end = 0;
   for (std::size_t r = 0; r < used; ++r) {

@@ -1,12 +1,11 @@
 #pragma once
 #include "core/Types.h"
+#include "model/EventLines.h"
 
 namespace zarq {
 
-// The lines of one event list: element k is line k, shown as index k - 1.
-using EventLines = Array1<ByteSet>;
-constexpr int kEventListLines = 500;
-inline EventLines EmptyEventLines() { return EventLines(kEventListLines); }
+// A list of 500 empty lines.
+inline EventLines EmptyEventLines() { return EventLines(); }
 
 // Event categories as the event editor numbers them.
 constexpr int kInterfaceEventsCategory = 1;

@@ -41,13 +41,13 @@ class BlockReader {
     if (!RomBank::InWindow(start)) return EmptyEventLines();
     ReadPath(start);
     SettlePending();
-    EventLines out = EmptyEventLines();
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      ByteSet line = std::move(lines_[i].bytes);
-      if (lines_[i].raw) line.push_back(kRawJumpMark);
-      out[static_cast<int>(i) + 1] = std::move(line);
+    std::vector<ByteSet> out;
+    out.reserve(lines_.size());
+    for (DecodedLine& line : lines_) {
+      out.push_back(std::move(line.bytes));
+      if (line.raw) out.back().push_back(kRawJumpMark);
     }
-    return out;
+    return EventLines::FromLines(std::move(out));
   }
 
  private:

@@ -30,7 +30,7 @@ void SetJumpOperand(ByteSet& line, int value);
 
 // Reads the block starting at `start` in flow order: the main path first, then
 // each pending jump target, smallest address first. At most 499 lines; the
-// result always has 500 elements, the unused ones empty.
+// lines behind them are empty.
 EventLines DecodeEventBlock(const RomBank& bank, int start);
 
 }  // namespace zarq

@@ -70,8 +70,7 @@ TEST_P(InsertRenumbering, JumpsKeepTheirLinesByTheModesRule) {
   EXPECT_EQ(Targets(lines), c.targets);
   // Everything else moved down by one and nothing else changed.
   EventLines expected = JumpList();
-  expected.insert(c.row + 1, {0x62});
-  expected.remove(501);
+  expected.insert(c.row + 1, {0x62});  // line 500 drops off
   for (int r = 1; r <= 500; ++r)
     if (!IsIndexJumpLine(expected[r])) {
       EXPECT_EQ(lines[r], expected[r]) << "row " << r - 1;
@@ -173,8 +172,7 @@ TEST(DeleteEventLines, LowersJumpsBehindTheRow) {
     ASSERT_EQ(lines.size(), 500);
     EXPECT_EQ(Targets(lines), c.targets);
     EventLines expected = JumpList();
-    expected.remove(c.row + 1);
-    expected.append({});
+    expected.remove(c.row + 1);  // an empty line 500 follows
     for (int r = 1; r <= 500; ++r)
       if (!IsIndexJumpLine(expected[r])) {
         EXPECT_EQ(lines[r], expected[r]) << "row " << r - 1;

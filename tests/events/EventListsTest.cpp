@@ -49,13 +49,31 @@ TEST(EventRows, EveryListShowsFiveHundredRows) {
   EXPECT_EQ(Utf8(rows[4]), "003：空事件");
   EXPECT_EQ(Utf8(rows[500]), "499：空事件");
 
-  // A short list still gives 500 rows; lines past row 499 are not shown.
+  // A short list still gives 500 rows; a list holds no line past row 499.
   EventLines longer = List({{0x14}});
-  longer.append({0xDF});
+  EXPECT_THROW(longer[501] = {0xDF}, IndexError);
   const Array1<GbkText> shown = EventListRowTexts(*s, longer);
   ASSERT_EQ(shown.size(), 500);
   EXPECT_EQ(Utf8(shown[500]), "499：空事件");
   ASSERT_EQ(EventListRowTexts(*s, EventLines(3)).size(), 500);
+}
+
+TEST(EventRows, TheUsedRowsComeFirstAndTheRestShowTheEmptyEvent) {
+  const auto s = TwoStages();
+  EXPECT_EQ(Utf8(EmptyEventRowText(*s, 7)), "007：空事件");
+  EXPECT_EQ(Utf8(EmptyEventRowText(*s, 499)), "499：空事件");
+  const EventLines lists[] = {s->EventScripts.InterfaceEvents[1], s->EventScripts.TurnEvents[2], List({}),
+                              EventLines(500, ByteSet{0x14})};
+  const int lastUsed[] = {3, 3, 0, 500};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const Array1<GbkText> used = EventListUsedRowTexts(*s, lists[k]);
+    ASSERT_EQ(used.size(), lastUsed[k]);
+    const Array1<GbkText> all = EventListRowTexts(*s, lists[k]);
+    ASSERT_EQ(all.size(), 500);
+    for (int r = 1; r <= 500; ++r) EXPECT_EQ(all[r], r <= used.size() ? used[r] : EmptyEventRowText(*s, r - 1)) << r;
+  }
+  EXPECT_EQ(Utf8(EventListUsedRowTexts(*s, s->EventScripts.TurnEvents[2])[2]), "001：空事件");  // a gap
 }
 
 TEST(StageRows, TheThreeListsOfTheSelectedStage) {

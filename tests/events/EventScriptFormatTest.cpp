@@ -65,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EventBlockBytes, LinesPushedPastRow499AreNotWritten) {
   EventLines lines = List({{0x14}});
-  lines.append({0xDF});  // row 500
-  EXPECT_EQ(EventListToBytes(lines, 0x9000), (ByteSet{0x14}));
+  lines[500] = {0xDF};
+  lines.insert(1, {0x14});  // the DF would be row 500
+  EXPECT_EQ(EventListToBytes(lines, 0x9000), (ByteSet{0x14, 0x14}));
+  EXPECT_THROW(lines[501] = {0xDF}, IndexError);
 }
 
 TEST(EventBlockBytes, ReadsBackAsTheSameList) {

@@ -128,7 +128,7 @@ TEST(StageUnits, ASwapToAMemberTakesThe4eOnItsNextLine) {
   v.scripts.InterfaceEvents[1] = EmptyEventLines();
   for (int j = 1; j < kEventListLines; ++j) v.scripts.InterfaceEvents[1][j] = {0x14};
   v.scripts.InterfaceEvents[1][kEventListLines] = {0x69, 9};
-  v.scripts.InterfaceEvents[1].append({0x4E, 1, 2});
+  EXPECT_THROW((v.scripts.InterfaceEvents[1][kEventListLines + 1] = {0x4E, 1, 2}), IndexError);
   EXPECT_EQ(SlotOf(v.Derive(), 1, 9), kFallback);
 }
 

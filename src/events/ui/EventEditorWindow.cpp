@@ -56,16 +56,22 @@ QLineEdit* AddNameBox(QGroupBox* basics, QHBoxLayout* layout, const char* boxNam
 }
 
 // A row list holds its kEventListLines rows from its first fill on; that
-// fill makes them with their texts instead of setting each one after.
-void FillInPlace(QListWidget* list, const Array1<GbkText>& rows) {
+// fill makes them with their texts instead of setting each one after. The
+// rows behind the list's used ones take the shared empty rows' texts, and a
+// refill sets only those of them that showed a line of the last fill:
+// `shown` counts the rows that may show something else.
+void FillInPlace(QListWidget* list, const Array1<GbkText>& usedRows, const QStringList& emptyRows, int& shown) {
+  const int used = usedRows.size();
   if (list->count() == 0) {
     QStringList texts;
     texts.reserve(kEventListLines);
-    for (int r = 0; r < kEventListLines; ++r) texts << (rows.has(r + 1) ? FromGbk(rows[r + 1]) : QString());
+    for (int r = 0; r < kEventListLines; ++r) texts << (r < used ? FromGbk(usedRows[r + 1]) : emptyRows[r]);
     SetRowsQuietly(list, texts);
-    return;
+  } else {
+    for (int r = 0; r < used && r < list->count(); ++r) list->item(r)->setText(FromGbk(usedRows[r + 1]));
+    for (int r = used; r < shown && r < list->count(); ++r) list->item(r)->setText(emptyRows[r]);
   }
-  for (int r = 0; r < list->count() && rows.has(r + 1); ++r) list->item(r)->setText(FromGbk(rows[r + 1]));
+  shown = used;
 }
 
 const char* const kMarkupHint =
@@ -478,20 +484,20 @@ EventSpot EventEditorWindow::CurrentSpot() const {
 const ByteSet* EventEditorWindow::CurrentLine() const {
   const EventSpot spot = CurrentSpot();
   const EventLines* lines = FindEventList(state_, spot.category, spot.entry);
-  return lines && spot.row >= 0 && spot.row < kEventListLines && lines->has(spot.row + 1) ? &(*lines)[spot.row + 1]
-                                                                                          : nullptr;
+  return lines && lines->has(spot.row + 1) ? &(*lines)[spot.row + 1] : nullptr;
 }
 
-void EventEditorWindow::FillRowList(int category) {
-  const EventLines* lines = FindEventList(state_, category, OwnerList(category)->currentRow() + 1);
-  FillInPlace(RowList(category), EventListRowTexts(state_, lines ? *lines : EventLines()));
+void EventEditorWindow::FillRowList(int category, int entry) {
+  if (emptyRows_.isEmpty())
+    for (int r = 0; r < kEventListLines; ++r) emptyRows_ << FromGbk(EmptyEventRowText(state_, r));
+  const EventLines* lines = FindEventList(state_, category, entry);
+  FillInPlace(RowList(category), EventListUsedRowTexts(state_, lines ? *lines : EventLines()), emptyRows_,
+              shownRows_[category - 1]);
 }
 
 void EventEditorWindow::FillStageEventLists() {
-  const StageEventRows rows = StageEventListRows(state_, stageList_->currentRow() + 1);
-  FillInPlace(rowLists_[0], rows.interfaceRows);
-  FillInPlace(rowLists_[1], rows.turnRows);
-  FillInPlace(rowLists_[2], rows.immediateRows);
+  const int stage = stageList_->currentRow() + 1;
+  for (int c : {kInterfaceEventsCategory, kTurnEventsCategory, kImmediateEventsCategory}) FillRowList(c, stage);
 }
 
 void EventEditorWindow::RedisplayCategory(int category) { Refill(category, false); }
@@ -511,7 +517,7 @@ void EventEditorWindow::Refill(int category, bool fromTop) {
   if (stage)
     FillStageEventLists();
   else
-    FillRowList(category);
+    FillRowList(category, OwnerList(category)->currentRow() + 1);
   for (QListWidget* list : lists) {
     if (fromTop) SelectRowQuietly(list, 0);
     list->setUpdatesEnabled(true);

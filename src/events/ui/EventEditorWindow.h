@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -92,7 +93,7 @@ class EventEditorWindow : public QDialog {
   // Row texts of the lists, in place: the three of the stage, or the one of
   // an own action, enemy action, persuasion entry or map event.
   void FillStageEventLists();
-  void FillRowList(int category);
+  void FillRowList(int category, int entry);
   // Off, no selection, fill, row 0, on: what choosing another entry does.
   void RefillFromTop(int category);
   void Refill(int category, bool fromTop);
@@ -151,6 +152,10 @@ class EventEditorWindow : public QDialog {
   QListWidget* mapEventList_ = nullptr;
   QListWidget* storyList_ = nullptr;
   std::array<QListWidget*, kEventCategories> rowLists_{};
+  // The texts of rows 0-499 of a list without lines, made at the first fill.
+  QStringList emptyRows_;
+  // Per row list: the rows that may show a line, all others show the empty rows.
+  std::array<int, kEventCategories> shownRows_{};
   QLineEdit* stageTitle_ = nullptr;
   QPlainTextEdit* victoryText_ = nullptr;
   QLineEdit* ownActionName_ = nullptr;

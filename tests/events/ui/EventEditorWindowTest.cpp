@@ -140,6 +140,32 @@ TEST_F(EventEditorFixture, ChoosingAnotherEntryShowsItsListFromRowZero) {
   EXPECT_EQ(state->StageTitles, test::EditorState()->StageTitles);
 }
 
+TEST_F(EventEditorFixture, AShorterListAfterALongerOneShowsEmptyRowsBehindItsLines) {
+  state->EventScripts.InterfaceEvents[1] = EventLines(30, ByteSet{0x62});
+  state->EventScripts.OwnActionEvents[1] = EventLines(40, ByteSet{0x62});
+  Open();
+  const QString long29 = Row("列表框_界面事件", 29);
+  EXPECT_EQ(long29, U("029：执行攻击和行动"));
+  EXPECT_EQ(Row("列表框_界面事件", 30), U("030：空事件"));
+  EXPECT_EQ(Row("列表框_我方行动事件", 39), U("039：执行攻击和行动"));
+  EXPECT_EQ(Row("列表框_我方行动事件", 40), U("040：空事件"));
+
+  List("列表框_关卡")->setCurrentRow(1);
+  EXPECT_EQ(Row("列表框_界面事件", 1), U("001：事件结束"));
+  const auto empty = [](int r) { return U("%1：空事件").arg(r, 3, 10, QLatin1Char('0')); };
+  for (int r : {2, 29, 30, 499}) EXPECT_EQ(Row("列表框_界面事件", r), empty(r)) << r;
+  List("列表框_我方行动")->setCurrentRow(1);
+  for (int r : {1, 39, 40, 499}) EXPECT_EQ(Row("列表框_我方行动事件", r), empty(r)) << r;
+  EXPECT_EQ(List("列表框_我方行动事件")->count(), 500);
+
+  // And back: the longer lists' lines again.
+  List("列表框_关卡")->setCurrentRow(0);
+  EXPECT_EQ(Row("列表框_界面事件", 29), long29);
+  List("列表框_我方行动")->setCurrentRow(0);
+  EXPECT_EQ(Row("列表框_我方行动事件", 39), U("039：执行攻击和行动"));
+  EXPECT_EQ(Row("列表框_我方行动事件", 40), U("040：空事件"));
+}
+
 // 事件菜单
 
 TEST_F(EventEditorFixture, RightClickSelectsTheRowSetsTheCategoryAndEnablesEditForLongerCommands) {
