@@ -70,6 +70,9 @@ ByteSet RowStartCode(ByteSet code) {
   return code;
 }
 
+// Both font regions: 48 rows of 16 codes each.
+constexpr std::int32_t kRegionCodes = 2 * 48 * 16;
+
 // FontMap.ini holds a line of some 40 bytes for each character GBK knows.
 constexpr std::size_t kMaxFontMapFileSize = std::size_t{8} << 20;
 
@@ -86,6 +89,9 @@ void ReportFontMap(const std::string& path, const std::string& failure) {
 void CharCodeMap::Load(const std::filesystem::path& configDir, MemoryFile& romFile) {
   // A new image starts from nothing, so no binding of the last one survives.
   for (HashTable* map : {&charToGlyph_, &glyphToChar_, &codeToChar_, &charToCode_, &codeToGlyphPos_}) map->Create(0, 0);
+  // Each region code is a new key of these two, and so is each fixed code of codeToChar_.
+  codeToGlyphPos_.Reserve(kRegionCodes);
+  codeToChar_.Reserve(kRegionCodes + static_cast<std::int32_t>(FixedCodes().size()));
 
   const std::filesystem::path fontMap = configDir / "FontMap.ini";
   const WholeFileRead file = ReadWholeFile(fontMap, kMaxFontMapFileSize);
@@ -115,8 +121,7 @@ int CharCodeMap::BindFontMap(std::string_view text) {
     // its character binds nothing.
     if (line.size() < 4) continue;
     const auto* character = reinterpret_cast<const std::uint8_t*>(line.data());
-    const ByteSet glyph =
-        HexTextToBytesFast(std::string(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36))));
+    const ByteSet glyph = HexTextToBytesFast(line.substr(line.size() - std::min<std::size_t>(line.size() - 2, 36)));
     charToGlyph_.SetBytes(character, 2, glyph.data(), glyph.size());
     glyphToChar_.SetBytes(glyph.data(), glyph.size(), character, 2);
     ++bound;
@@ -170,23 +175,26 @@ void CharCodeMap::Bind(const ByteSet& code, const GbkText& character) {
   charToCode_.Set(HashValue::Text(character), HashValue::Bytes(code));
 }
 
+// Texts and byte sets are boxed as they are, so both maps are looked up by
+// their bytes in place.
 GbkText CharCodeMap::CodeToText(const ByteSet& code) const {
-  bool found = false;
-  HashValue v = codeToChar_.Get(HashValue::Bytes(code), HashType::Text, found);
-  return found ? v.AsText() : kUnknown;
+  std::size_t size = 0;
+  const std::uint8_t* text = codeToChar_.FindBytes(code.data(), code.size(), size);
+  return text ? GbkText(reinterpret_cast<const char*>(text), size) : kUnknown;
 }
 
 ByteSet CharCodeMap::TextToCode(const GbkText& character) const {
-  bool found = false;
-  HashValue v = charToCode_.Get(HashValue::Text(character), HashType::Bytes, found);
-  if (!found) return {kUnknownCode};
-  return RowStartCode(std::move(v.bytes));
+  std::size_t size = 0;
+  const auto* key = reinterpret_cast<const std::uint8_t*>(character.data());
+  const std::uint8_t* code = charToCode_.FindBytes(key, character.size(), size);
+  if (!code) return {kUnknownCode};
+  return RowStartCode(ByteSet(code, code + size));
 }
 
 bool CharCodeMap::CanEncode(const GbkText& character) const {
-  bool found = false;
-  charToCode_.Get(HashValue::Text(character), HashType::Bytes, found);
-  return found;
+  std::size_t size = 0;
+  return charToCode_.FindBytes(reinterpret_cast<const std::uint8_t*>(character.data()), character.size(), size) !=
+         nullptr;
 }
 
 ByteSet CharCodeMap::GlyphBitmap(const std::string& hexCode) const {

@@ -335,7 +335,15 @@ bool HashTable::SetBytes(const std::uint8_t* key, std::size_t keySize, const std
                          std::size_t valueSize) {
   if (!heap_ && !Create(0, 0)) return false;
   const std::int32_t hash = KeyCrc32(key, keySize);
-  if (Node** link = FindLink(key, keySize, hash)) {
+  // One walk of the chain finds an equal key or, past its end, where a new node goes.
+  Node** link = &buckets_[hash % bucketCount_];
+  for (; *link; link = &(*link)->next) {
+    const Node* n = *link;
+    if (n->hash == hash && static_cast<std::size_t>(BoxLength(n->key)) == keySize &&
+        (keySize == 0 || std::memcmp(n->key + 4, key, keySize) == 0))
+      break;
+  }
+  if (*link) {
     Box* box = MakeBox(value, valueSize);
     if (!box) return false;
     FreeBox((*link)->value);
@@ -351,9 +359,7 @@ bool HashTable::SetBytes(const std::uint8_t* key, std::size_t keySize, const std
     return false;
   }
   *node = Node{hash, keyBox, valueBox, nullptr};
-  Node** tail = &buckets_[hash % bucketCount_];
-  while (*tail) tail = &(*tail)->next;
-  *tail = node;
+  *link = node;
   ++count_;
   if (count_ > growAt_ && bucketCount_ <= std::numeric_limits<std::int32_t>::max() / 2) Rehash(2 * bucketCount_);
   return true;
@@ -364,22 +370,23 @@ void HashTable::Rehash(std::int32_t newBucketCount) {
   const auto n = static_cast<std::size_t>(newBucketCount);
   auto* fresh = static_cast<Node**>(heap_->Allocate(sizeof(Node*) * n));
   if (!fresh) return;
-  std::vector<Node**> tails;
-  try {
-    tails.resize(n);
-  } catch (const std::bad_alloc&) {
-    heap_->Free(fresh, sizeof(Node*) * n);
-    return;
-  }
-  for (std::size_t i = 0; i < n; ++i) tails[i] = &fresh[i];
+  // While the nodes move, fresh[i] holds the last node of bucket i, whose
+  // `next` points back at the bucket's first: appending keeps the order
+  // without a list of tails beside the buckets.
   for (std::int32_t b = 0; b < bucketCount_; ++b) {
     for (Node* node = buckets_[b]; node;) {
       Node* next = node->next;
-      const auto index = static_cast<std::size_t>(node->hash % newBucketCount);
-      node->next = nullptr;
-      *tails[index] = node;
-      tails[index] = &node->next;
+      Node*& last = fresh[static_cast<std::size_t>(node->hash % newBucketCount)];
+      node->next = last ? last->next : node;
+      if (last) last->next = node;
+      last = node;
       node = next;
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (Node* last = fresh[i]) {
+      fresh[i] = last->next;
+      last->next = nullptr;
     }
   }
   heap_->Free(buckets_, sizeof(Node*) * static_cast<std::size_t>(bucketCount_));
@@ -388,6 +395,20 @@ void HashTable::Rehash(std::int32_t newBucketCount) {
   growAt_ = static_cast<std::int32_t>(newBucketCount * loadFactor_);
   shrinkAt_ = static_cast<std::int32_t>(growAt_ * loadFactor_);
   if (shrinkAt_ < initialGrowAt_) shrinkAt_ = 0;
+}
+
+void HashTable::Reserve(std::int32_t count) {
+  if (!heap_) return;
+  // SetBytes' growth, one insert at a time: at most one doubling each.
+  std::int32_t buckets = bucketCount_;
+  std::int32_t growAt = growAt_;
+  for (std::int64_t after = std::int64_t{count_} + 1; after <= std::int64_t{count_} + count; ++after) {
+    if (after > growAt && buckets <= std::numeric_limits<std::int32_t>::max() / 2) {
+      buckets *= 2;
+      growAt = static_cast<std::int32_t>(buckets * loadFactor_);
+    }
+  }
+  if (buckets != bucketCount_) Rehash(buckets);
 }
 
 bool HashTable::Remove(const HashValue& key) {

@@ -79,6 +79,11 @@ class HashTable {
   const std::uint8_t* FindBytes(const std::uint8_t* key, std::size_t keySize, std::size_t& valueSize) const;
   // Redistributes every node over `newBucketCount` buckets, keeping chain order.
   void Rehash(std::int32_t newBucketCount);
+  // Grows the buckets at once to what inserting `count` new keys one by one
+  // would leave, for a caller that knows its keys are new: the bucket count
+  // and thresholds then end as they would have, without the rehashes in
+  // between (a chain then keeps plain insertion order).
+  void Reserve(std::int32_t count);
   bool Remove(const HashValue& key);
   // The value under the key read as `valueType`, or the type's empty value.
   HashValue Get(const HashValue& key, HashType valueType, bool& found) const;

@@ -117,7 +117,7 @@ ByteSet HexTextToBytes(const std::string& text) {
   return out;
 }
 
-ByteSet HexTextToBytesFast(const std::string& text) {
+ByteSet HexTextToBytesFast(std::string_view text) {
   ByteSet out(text.size() / 2);
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] = static_cast<std::uint8_t>(16 * kNibble[static_cast<unsigned char>(text[2 * i])] +

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Types.h"
 
@@ -24,7 +25,7 @@ std::int64_t HexTextToInt(const std::string& text);
 // Spaces (ASCII and full-width) removed first; a last single digit is dropped.
 ByteSet HexTextToBytes(const std::string& text);
 // No validation: any non-digit byte reads as 0, spaces included.
-ByteSet HexTextToBytesFast(const std::string& text);
+ByteSet HexTextToBytesFast(std::string_view text);
 // Left-padded with "0" to whole bytes; any character but "0" is a 1 bit.
 ByteSet BitsToBytes(const std::string& text);
 std::string BytesToBinaryText(const ByteSet& bytes);

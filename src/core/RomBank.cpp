@@ -38,9 +38,14 @@ bool RomBank::SetWord(int address, int value) {
 }
 
 ByteSet RomBank::Read(int address, int count) const {
+  const std::span<const std::uint8_t> bytes = View(address, count);
+  return ByteSet(bytes.begin(), bytes.end());
+}
+
+std::span<const std::uint8_t> RomBank::View(int address, int count) const {
   if (!InWindow(address) || count <= 0) return {};
   const int n = std::min(count, kEnd - address);
-  return ByteSet(data_.begin() + (address - kBase), data_.begin() + (address - kBase + n));
+  return {data_.data() + (address - kBase), static_cast<std::size_t>(n)};
 }
 
 bool RomBank::Write(int address, const ByteSet& bytes) {

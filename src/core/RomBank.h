@@ -3,6 +3,7 @@
 // the CPU address $8000-$BFFF. Reads outside the window give 0 and writes
 // outside it are refused, so a broken pointer can never reach other memory.
 #include <cstdint>
+#include <span>
 
 #include "core/Types.h"
 
@@ -28,6 +29,8 @@ class RomBank {
   bool SetWord(int address, int value);
   // Up to `count` bytes from `address`, stopping at the window's end.
   ByteSet Read(int address, int count) const;
+  // The same bytes in place, valid while the bank is neither changed nor gone.
+  std::span<const std::uint8_t> View(int address, int count) const;
   // All bytes, or none when they would not fit inside the window.
   bool Write(int address, const ByteSet& bytes);
 

@@ -86,7 +86,7 @@ ByteSet BuildTileSetBlock(const TileAttributeTable& set) {
 }
 
 void RedrawTileSetPictures(AppState& state, TileAttributeTable& set) {
-  Array1<ByteSet> pictures;
+  Array1<TilePicture> pictures;
   for (int t = 1; t <= kTiles; ++t) pictures.append(RenderTilePicture(state, set, t, RowByte(set.ColourCodes, t)));
   set.Pictures = std::move(pictures);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/TilePicture.h"
 #include "core/Types.h"
 
 namespace zarq {
@@ -15,9 +16,9 @@ struct TileAttributeTable {
   ByteSet AirMove;
   ByteSet LandMove;
   ByteSet SeaMove;
-  ByteSet Colours55;         // the tile set's own three colours for code 55
-  int ChrBank = 0;           // graphics block whose tiles draw the map tiles
-  Array1<ByteSet> Pictures;  // 16 pictures of 16 x 16 pixels, picture t + 1 for map tile t
+  ByteSet Colours55;             // the tile set's own three colours for code 55
+  int ChrBank = 0;               // graphics block whose tiles draw the map tiles
+  Array1<TilePicture> Pictures;  // 16 pictures of 16 x 16 pixels, picture t + 1 for map tile t
 
   friend bool operator==(const TileAttributeTable&, const TileAttributeTable&) = default;
 };

@@ -10,39 +10,29 @@
 namespace zarq {
 namespace {
 
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
-
-GbkText GeneratedMusicName(int code) { return Gbk("音乐") + ToHexText(code); }
+GbkText GeneratedMusicName(int code) {
+  static const GbkText prefix = Gbk("音乐");
+  return prefix + ToHexText(code);
+}
 
 }  // namespace
 
-Array1<GbkText> SplitConfigNameList(const std::string& content) {
-  const std::string text = content.substr(0, content.find('\0'));
+Array1<GbkText> SplitConfigNameList(std::string_view content) {
+  const std::string_view text = content.substr(0, content.find('\0'));
+  // A two-byte character never holds a CR or an LF (its second byte is 40 or
+  // above), so the lines end at every CR LF as they come.
   Array1<GbkText> lines;
-  GbkText line;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      lines.append(line);
-      line.clear();
-      i += 2;
-      continue;
-    }
-    // A two-byte character is taken whole, so its second byte never starts a
-    // CR LF; a lead byte without a second byte (before a CR) stands alone.
-    const bool pair = IsLeadByte(c) && i + 1 < text.size() && IsTrailByte(static_cast<unsigned char>(text[i + 1]));
-    const std::size_t len = pair ? 2 : 1;
-    line.append(text, i, len);
-    i += len;
-  }
-  if (!line.empty()) lines.append(line);
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string_view::npos; start = end + 2)
+    lines.append(GbkText(text.substr(start, end - start)));
+  if (start < text.size()) lines.append(GbkText(text.substr(start)));
   return lines;
 }
 
 Array1<GbkText> ReadConfigNameList(const std::filesystem::path& file) {
   const WholeFileRead read = ReadWholeFile(file, kMaxNameListFileSize);
-  if (read.bytes) return SplitConfigNameList(std::string(read.bytes->begin(), read.bytes->end()));
+  if (read.bytes)
+    return SplitConfigNameList(std::string_view(reinterpret_cast<const char*>(read.bytes->data()), read.bytes->size()));
   if (!read.Missing()) {
     platform::Current().MessageBox(
         "无法读取名称列表文件：" + PathUtf8(file) + "\r\n原因：" + read.reason + "\r\n该列表保留原有的名称。", "错误",

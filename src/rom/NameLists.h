@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Types.h"
 
@@ -24,7 +25,7 @@ constexpr int kMusicNameCount = 108;
 
 // The lines of a name list's text, up to its first NUL: split at every CR LF
 // (never inside a two-byte character); a final CR LF adds no empty line.
-Array1<GbkText> SplitConfigNameList(const std::string& content);
+Array1<GbkText> SplitConfigNameList(std::string_view content);
 // A name list is a few kilobytes; no larger file is read.
 constexpr std::size_t kMaxNameListFileSize = std::size_t{1} << 20;
 // A missing file has no lines; a file that cannot be read (a folder, a FIFO,

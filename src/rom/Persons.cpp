@@ -1,6 +1,7 @@
 #include "rom/Persons.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/Bmp.h"
 #include "core/HexText.h"
@@ -56,14 +57,12 @@ void ReadPortrait(const RomBank& bank, int q, PersonPortrait& portrait) {
 // Appends the 4-byte entries of one run up to its FF; gives the position
 // behind the FF, or the bank end when the run reaches it.
 int ReadDialogueRun(const RomBank& bank, int pos, ByteSet& list) {
-  while (pos < RomBank::kEnd) {
-    if (bank.Get(pos) == 0xFF) return pos + 1;
-    if (pos + 4 > RomBank::kEnd) break;
-    const ByteSet entry = bank.Read(pos, 4);
-    list.insert(list.end(), entry.begin(), entry.end());
-    pos += 4;
-  }
-  return RomBank::kEnd;
+  // The whole entries before the FF (or the bank end) are taken at once.
+  int end = pos;
+  while (end + 4 <= RomBank::kEnd && bank.Get(end) != 0xFF) end += 4;
+  const std::span<const std::uint8_t> entries = bank.View(pos, end - pos);
+  list.insert(list.end(), entries.begin(), entries.end());
+  return end < RomBank::kEnd && bank.Get(end) == 0xFF ? end + 1 : RomBank::kEnd;
 }
 
 void ReadDialogue(const RomBank& bank, int q, PersonDialogue& d) {
@@ -97,7 +96,7 @@ void ReadTransformDialogue(const RomBank& bank, Array1<PersonRecord>& persons) {
   for (int a = TablePointer(bank, 0x897C); a != 0 && a + 4 <= RomBank::kEnd; a += 4) {
     const int person = bank.Get(a);
     if (person == 0 || person > n || TransformTableEnd(bank, a)) break;
-    const ByteSet record = bank.Read(a, 4);
+    const std::span<const std::uint8_t> record = bank.View(a, 4);
     ByteSet& list = persons[person].Dialogue.TransformDialogue;
     list.insert(list.end(), record.begin(), record.end());
   }
@@ -149,6 +148,7 @@ void LoadPersons(AppState& state) {
 
   // Attributes; the first entry's place fixes the number of persons.
   const PointerWords words = TablePointerWords(bank2, TablePointer(bank2, 0x8002));
+  state.Persons.vector().reserve(static_cast<std::size_t>(words.Count()));
   for (int w = words.first; w <= words.last; w += 2) {
     PersonRecord person;
     if (const int q = TablePointer(bank2, w)) ReadAttributes(bank2, q, person.Stats);

@@ -1,5 +1,6 @@
 #include "rom/Stages.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -39,6 +40,7 @@ void LoadStageMaps(AppState& state, const RomBank& b1) {
   const int first = PointerAt(b1, p);
   int last = first - 2;
   if (last < p) last = p + 62;
+  state.Stages.vector().reserve(static_cast<std::size_t>(std::min(kMaxStages, (last - p) / 2 + 1)));
   for (int k = p; k <= last && state.Stages.size() < kMaxStages; k += 2) {
     int a = PointerAt(b1, k);
     if (a == 0) break;
@@ -47,7 +49,8 @@ void LoadStageMaps(AppState& state, const RomBank& b1) {
     stage.Map.Height = b1.Get(a + 1);
     a += 2;
     const std::size_t cells = static_cast<std::size_t>(stage.Map.Width) * stage.Map.Height;
-    stage.Map.Cells.reserve(cells);
+    // The last run may go up to 15 cells past the map.
+    stage.Map.Cells.reserve(cells + 15);
     while (stage.Map.Cells.size() < cells) {
       if (!RomBank::InWindow(a)) {
         // The code runs past the bank: the rest of the map is tile 0.
@@ -223,8 +226,8 @@ void LoadTileSets(AppState& state) {
           if (!reported) ShowLoadMessage(kColourTableMessage);
           reported = true;
       }
-      set.Pictures.append(state.TileStore.RenderBlock(set.ChrBank, 4 * t, 1, NesColourToRgb((*colours)[0]),
-                                                      NesColourToRgb((*colours)[1]), NesColourToRgb((*colours)[2])));
+      set.Pictures.append(TilePicture::Block(state.TileStore, set.ChrBank, 4 * t, NesColourToRgb((*colours)[0]),
+                                             NesColourToRgb((*colours)[1]), NesColourToRgb((*colours)[2])));
     }
     state.TileSetPictures.append(std::move(set));
   }

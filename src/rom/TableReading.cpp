@@ -1,5 +1,7 @@
 #include "rom/TableReading.h"
 
+#include <algorithm>
+
 #include "model/AppState.h"
 #include "rom/BankReads.h"
 
@@ -49,39 +51,40 @@ GbkText ReadGameName(const RomBank& bank, int address, const CharCodeMap& map) {
 
 namespace {
 
-void AppendRepeated(GbkText& text, const GbkText& piece, int times) {
+void AppendRepeated(GbkText& text, const GbkText& piece, std::size_t times) {
   if (piece.size() == 1) {
-    text.append(static_cast<std::size_t>(times), piece[0]);
+    text.append(times, piece[0]);
     return;
   }
-  for (int i = 0; i < times; ++i) text += piece;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
 }
 
 // SplitGameName's walk, each code handed to `code(lead, second)` or `code(byte)`
-// as it is met, without collecting the codes first.
+// as it is met, without collecting the codes first. The bank's bytes are
+// walked in place, up to its end.
 template <typename OneByte, typename TwoByte>
 TextSource ReadName(const RomBank& bank, int address, OneByte oneByte, TwoByte twoByte) {
   TextSource source;
   if (!RomBank::InWindow(address)) return source;
-  int end = address;
-  while (end < RomBank::kEnd && bank.Get(end) != 0xFF) ++end;
-  source.bytes.reserve(static_cast<std::size_t>(end - address) + 2);
-  source.text.reserve(2 * static_cast<std::size_t>(end - address));
-  for (int a = address; a < RomBank::kEnd;) {
-    const std::uint8_t b = bank.Get(a);
-    if (b == 0xFF) break;
+  const std::uint8_t* const bankEnd = bank.Data().data() + RomBank::kSize;
+  const std::uint8_t* p = bank.Data().data() + (address - RomBank::kBase);
+  const auto length = static_cast<std::size_t>(std::find(p, bankEnd, 0xFF) - p);
+  source.bytes.reserve(length + 2);
+  source.text.reserve(2 * length);
+  while (p < bankEnd && *p != 0xFF) {
+    const std::uint8_t b = *p;
     if (!StartsTwoByteCode(b)) {
       // A run of one byte, such as a bank's zero-filled tail, is its text that many times.
-      int n = 1;
-      while (a + n < RomBank::kEnd && bank.Get(a + n) == b) ++n;
+      const std::uint8_t* runEnd = std::find_if(p + 1, bankEnd, [b](std::uint8_t c) { return c != b; });
+      const auto n = static_cast<std::size_t>(runEnd - p);
       AppendRepeated(source.text, oneByte(b), n);
-      source.bytes.insert(source.bytes.end(), static_cast<std::size_t>(n), b);
-      a += n;
-    } else if (a + 1 < RomBank::kEnd) {
-      const std::uint8_t second = bank.Get(a + 1);
-      source.text += twoByte(b, second);
-      source.bytes.insert(source.bytes.end(), {b, second});
-      a += 2;
+      source.bytes.insert(source.bytes.end(), n, b);
+      p = runEnd;
+    } else if (p + 1 < bankEnd) {
+      // The second byte is taken whatever it is, FF too.
+      source.text += twoByte(b, p[1]);
+      source.bytes.insert(source.bytes.end(), {b, p[1]});
+      p += 2;
     } else {
       break;
     }

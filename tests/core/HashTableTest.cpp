@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/HashTable.h"
@@ -251,6 +252,23 @@ TEST(HashTable, RehashKeepsTheRelativeOrderOfNodesThatShareAChain) {
   EXPECT_EQ(keys, expected);
   t.Rehash(0);  // refused
   EXPECT_EQ(t.BucketCount(), 1);
+}
+
+TEST(HashTable, ReserveEndsAtTheSizeThatInsertingOneByOneReaches) {
+  for (const int count : {0, 9, 10, 19, 1590}) {
+    HashTable grown, reserved;
+    reserved.Set(HashValue::Int(-1), HashValue::Int(0));
+    grown.Set(HashValue::Int(-1), HashValue::Int(0));
+    reserved.Reserve(count);
+    for (int i = 0; i < count; ++i) {
+      grown.Set(HashValue::Int(i), HashValue::Int(i));
+      reserved.Set(HashValue::Int(i), HashValue::Int(i));
+    }
+    EXPECT_EQ(reserved.BucketCount(), grown.BucketCount()) << count;
+    EXPECT_EQ(reserved.GrowAt(), grown.GrowAt()) << count;
+    EXPECT_EQ(reserved.ShrinkAt(), grown.ShrinkAt()) << count;
+    for (int i = -1; i < count; ++i) ASSERT_EQ(GetInt(reserved, HashValue::Int(i)), std::max(i, 0)) << i;
+  }
 }
 
 TEST(HashTable, ReleaseDropsEverythingAndSetStartsAgain) {

@@ -5,6 +5,7 @@
 #include "TestImage.h"
 #include "core/Bmp.h"
 #include "core/NesColours.h"
+#include "core/TilePicture.h"
 #include "core/TitleBitmap.h"
 
 using namespace zarq;
@@ -112,4 +113,26 @@ TEST(TitleBitmap, EqualWhenThePicturesAre) {
   EXPECT_TRUE(cleared.Bytes().empty());
   EXPECT_EQ(cleared, TitleBitmap(ByteSet{}));
   EXPECT_FALSE(a.Bytes().empty());
+}
+
+TEST(TilePicture, BlockDrawsWhatTheTileStoreDraws) {
+  const int c1 = NesColourToRgb("16"), c2 = NesColourToRgb("2A"), c3 = NesColourToRgb("30");
+  struct BlockCase {
+    int bank;
+    int firstTile;
+  };
+  // Tiles inside a bank, running past its end, before its start, and banks
+  // the store lacks; the short file cuts the last bank's last tiles.
+  const BlockCase blocks[] = {{0x28, 0}, {0x28, 60}, {0x28, 254}, {0x28, -2},
+                              {-1, 0},   {0xFF, 60}, {0xFF, 252}, {256, 0}};
+  for (const std::size_t shortBy : {std::size_t{0}, std::size_t{0x14}}) {
+    TileBank tiles = Loaded(shortBy);
+    for (const BlockCase& b : blocks) {
+      const TilePicture picture = TilePicture::Block(tiles, b.bank, b.firstTile, c1, c2, c3);
+      const ByteSet want = tiles.RenderBlock(b.bank, b.firstTile, 1, c1, c2, c3);
+      ASSERT_TRUE(tiles.WriteTiles(ByteSet(64 * 16, 0xC3), 0, 0x28));  // drawn later, from the tiles taken
+      EXPECT_EQ(picture.Bytes(), want) << "bank " << b.bank << " tile " << b.firstTile << " short by " << shortBy;
+      tiles = Loaded(shortBy);
+    }
+  }
 }

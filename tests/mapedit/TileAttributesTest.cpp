@@ -146,7 +146,7 @@ TEST_F(TileAttributes, AMovementByteWithoutItemIsKeptUnlessPicked) {
 }
 
 TEST_F(TileAttributes, ColourTableOneLandsInTheBlockAndRedrawsItsTiles) {
-  const ByteSet tile4Before = state->TileSetPictures[2].Pictures[4];
+  const ByteSet tile4Before = state->TileSetPictures[2].Pictures[4].Bytes();
   ASSERT_TRUE(BeginTileAttributeEdit(*state, 1));
   SetTileSetColour(*state, 1, "0F");
   SetTileSetColour(*state, 2, "");  // the picker closed without a choice

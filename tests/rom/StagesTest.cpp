@@ -220,12 +220,12 @@ TEST_F(StagesFixture, TileSetPicturesUseTheirColourTables) {
   auto block = [&](int t, const char* a, const char* b, const char* c) {
     return state->TileStore.RenderBlock(bank, 4 * t, 1, NesColourToRgb(a), NesColourToRgb(b), NesColourToRgb(c));
   };
-  const Array1<ByteSet>& pictures = state->TileSetPictures[1].Pictures;
-  EXPECT_EQ(pictures[1], block(0, "0F", "00", "10"));
-  EXPECT_EQ(pictures[2], block(1, "01", "02", "03"));
-  EXPECT_EQ(pictures[3], block(2, "0F", "19", "29"));
-  EXPECT_EQ(pictures[4], block(3, "0F", "17", "27"));
-  EXPECT_EQ(pictures[5], block(4, "0F", "00", "10"));  // the fallback of a bad code
+  const Array1<TilePicture>& pictures = state->TileSetPictures[1].Pictures;
+  EXPECT_EQ(pictures[1].Bytes(), block(0, "0F", "00", "10"));
+  EXPECT_EQ(pictures[2].Bytes(), block(1, "01", "02", "03"));
+  EXPECT_EQ(pictures[3].Bytes(), block(2, "0F", "19", "29"));
+  EXPECT_EQ(pictures[4].Bytes(), block(3, "0F", "17", "27"));
+  EXPECT_EQ(pictures[5].Bytes(), block(4, "0F", "00", "10"));  // the fallback of a bad code
 }
 
 TEST_F(StagesFixture, MapIconsAreReadAsTheyAre) {

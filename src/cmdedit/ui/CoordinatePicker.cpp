@@ -30,9 +30,9 @@ void CoordinatePicker::CoordinatePickerCreate() {
   const StageRecord& stage = state_.Stages[stage_];
   const int set = stage.TileSet + 1;
   if (!state_.TileSetPictures.has(set)) return;
-  const Array1<ByteSet>& pictures = state_.TileSetPictures[set].Pictures;
+  const Array1<TilePicture>& pictures = state_.TileSetPictures[set].Pictures;
   const auto picture = [&pictures](int tile) {
-    return pictures.has(tile + 1) ? PixmapFromPicture(pictures[tile + 1]) : QPixmap();
+    return pictures.has(tile + 1) ? PixmapFromPicture(pictures[tile + 1].Bytes()) : QPixmap();
   };
   map_->setBackgroundBrush(QBrush(picture(0)));
   for (const PickerTile& placed : PlaceMapTiles(stage.Map)) {

@@ -402,8 +402,8 @@ StageRecord* MainWindow::SelectedStage() {
 
 QPixmap MainWindow::TilePicture(int tileSet, int tile) const {
   if (!state_.TileSetPictures.has(tileSet + 1)) return {};
-  const Array1<ByteSet>& pictures = state_.TileSetPictures[tileSet + 1].Pictures;
-  return pictures.has(tile) ? PixmapFromPicture(pictures[tile]) : QPixmap();
+  const auto& pictures = state_.TileSetPictures[tileSet + 1].Pictures;
+  return pictures.has(tile) ? PixmapFromPicture(pictures[tile].Bytes()) : QPixmap();
 }
 
 void MainWindow::RefreshMapPage() {

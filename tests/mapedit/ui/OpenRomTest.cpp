@@ -108,7 +108,8 @@ TEST_F(OpenRomFixture, BothBrushesAreResetToTileOneOnEveryLoad) {
   OpenStages(4);
   for (const char* name : {"图片框1", "图片框2"}) Find(name)->setProperty("tag", "7");
   OpenStages(4, "second.nes");
-  const QImage tile1 = PixmapFromPicture(state->TileSetPictures[state->Stages[1].TileSet + 1].Pictures[1]).toImage();
+  const QImage tile1 =
+      PixmapFromPicture(state->TileSetPictures[state->Stages[1].TileSet + 1].Pictures[1].Bytes()).toImage();
   for (const char* name : {"图片框1", "图片框2"}) {
     EXPECT_EQ(Find(name)->property("tag").toString(), "1") << name;
     EXPECT_EQ(Find<QLabel>(name)->pixmap().toImage(), tile1) << name;

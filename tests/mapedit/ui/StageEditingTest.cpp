@@ -205,7 +205,7 @@ TEST_F(StageEditing, DoubleClickingATileBoxEditsItsAttributes) {
   const TileAttributeTable& tiles = state->TileSetPictures[set + 1];
   EXPECT_EQ(tiles.Block[16 + 4 - 1], 0x94);
   EXPECT_EQ(tiles.Block[4 - 1], 0xFF);
-  EXPECT_EQ(box->pixmap().toImage(), PixmapFromPicture(tiles.Pictures[4]).toImage());
+  EXPECT_EQ(box->pixmap().toImage(), PixmapFromPicture(tiles.Pictures[4].Bytes()).toImage());
   // The map shows the new picture wherever tile 4 (cell value 3) lies.
   for (const CanvasObject& cell : ObjectsOfLayer(1))
     if (Stage(1).Map.Cells[cell.kind - 1] == 3) {

@@ -28,7 +28,7 @@ struct MapViewFixture : MainWindowFixture {
 
   QImage Picture(const char* control) { return Find<QLabel>(control)->pixmap().toImage(); }
   QImage TileImage(int set, int tile) {
-    return PixmapFromPicture(state->TileSetPictures[set + 1].Pictures[tile]).toImage();
+    return PixmapFromPicture(state->TileSetPictures[set + 1].Pictures[tile].Bytes()).toImage();
   }
   // Robots 1-3 with the icons 0x05, 0x45 and 0xC5, persons 1-3, and the
   // start slots 1 and 2 holding robots 2 and 3.

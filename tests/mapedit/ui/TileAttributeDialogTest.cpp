@@ -101,7 +101,7 @@ TEST_F(TileAttributeDialogTest, OpensOnTheTileWithItsAttributes) {
               QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, rgb >> 16))
         << i;
   }
-  EXPECT_EQ(Preview(), Picture(state->TileSetPictures[2].Pictures[4]));
+  EXPECT_EQ(Preview(), Picture(state->TileSetPictures[2].Pictures[4].Bytes()));
   EXPECT_EQ(state->CurrentTilePicture, state->TileSetPictures[2].Pictures[4]);
 }
 
@@ -111,7 +111,7 @@ TEST_F(TileAttributeDialogTest, ChoosingColourTable3ThenCancelLeavesTheTileSet) 
   Combo("组合框_颜色表")->setCurrentIndex(3);
   EXPECT_EQ(state->TileAttributes.ColourCodes[3], 0xFF);
   EXPECT_EQ(Preview(), Picture(RenderTilePicture(*state, state->TileAttributes, 4, 0xFF)));
-  EXPECT_NE(Preview(), Picture(before[2].Pictures[4]));
+  EXPECT_NE(Preview(), Picture(before[2].Pictures[4].Bytes()));
   Find<QPushButton>("按钮2")->click();
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(state->TileSetPictures, before);
