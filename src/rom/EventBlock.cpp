@@ -39,6 +39,7 @@ class BlockReader {
 
   EventLines Read(int start) {
     if (!RomBank::InWindow(start)) return EmptyEventLines();
+    lines_.reserve(32);  // most blocks hold a few dozen lines
     ReadPath(start);
     SettlePending();
     std::vector<ByteSet> out;

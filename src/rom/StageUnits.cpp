@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <span>
 #include <vector>
 
 #include "rom/BankReads.h"
@@ -24,10 +25,10 @@ using RobotSet = std::bitset<256>;
 // where the list has no further line.
 template <class F>
 void ForEachLine(const EventLines& list, F f) {
-  const int end = std::min(list.size(), kEventListLines);
-  for (int j = 1; j <= end && !list[j].empty(); ++j) {
-    const ByteSet* next = j < end && !list[j + 1].empty() ? &list[j + 1] : nullptr;
-    f(list[j], next);
+  const std::span<const ByteSet> lines = list.UsedLines();
+  for (std::size_t j = 0; j < lines.size() && !lines[j].empty(); ++j) {
+    const ByteSet* next = j + 1 < lines.size() && !lines[j + 1].empty() ? &lines[j + 1] : nullptr;
+    f(lines[j], next);
   }
 }
 
@@ -133,10 +134,14 @@ StageUnitLists DeriveStageUnitLists(const Array1<GbkText>& personNames, const Ar
                                     const EventScriptSet& scripts) {
   const RosterWalk walk(personNames, robotNames);
   const int stageCount = stages.size();
-  const auto persuasionStage = [&scripts](int k) {
+  // The stage of each persuasion entry, read once: every stage and robot asks for them.
+  const int persuasions = scripts.PersuasionEvents.size();
+  std::vector<int> persuasionStages(static_cast<std::size_t>(persuasions) + 1, 0);
+  for (int k = 1; k <= persuasions; ++k) {
     const Array1<ByteSet>& records = scripts.PersuasionRecords;
-    return records.has(k) && !records[k].empty() ? records[k][0] + 1 : 0;
-  };
+    if (records.has(k) && !records[k].empty()) persuasionStages[static_cast<std::size_t>(k)] = records[k][0] + 1;
+  }
+  const auto persuasionStage = [&persuasionStages](int k) { return persuasionStages[static_cast<std::size_t>(k)]; };
   // Categories 1-3 of one stage, in walking order; a stage without a list has no commands there.
   const auto perStageLists = [&scripts](int s) {
     std::vector<const EventLines*> lists;
@@ -149,7 +154,7 @@ StageUnitLists DeriveStageUnitLists(const Array1<GbkText>& personNames, const Ar
   StageSlots roster = walk.StartingRoster(startingUnits);
   for (int s = 1; s <= stageCount; ++s) {
     for (const EventLines* list : perStageLists(s)) walk.Walk(*list, roster);
-    for (int k = 1; k <= scripts.PersuasionEvents.size(); ++k)
+    for (int k = 1; k <= persuasions; ++k)
       if (persuasionStage(k) == s) walk.Walk(scripts.PersuasionEvents[k], roster);
     out.StartSlots.append(roster);
   }
@@ -164,8 +169,8 @@ StageUnitLists DeriveStageUnitLists(const Array1<GbkText>& personNames, const Ar
       if (n < kRosterSlots) robots.set(out.StartSlots[s][n + 1].Robot);
     for (const EventLines* list : perStageLists(s)) AddRobotsNamedIn(*list, robots);
   }
-  std::vector<RobotSet> inPersuasion(static_cast<std::size_t>(scripts.PersuasionEvents.size()) + 1);
-  for (int k = 1; k <= scripts.PersuasionEvents.size(); ++k)
+  std::vector<RobotSet> inPersuasion(static_cast<std::size_t>(persuasions) + 1);
+  for (int k = 1; k <= persuasions; ++k)
     AddRobotsNamedIn(scripts.PersuasionEvents[k], inPersuasion[static_cast<std::size_t>(k)]);
 
   for (int r = 1; r <= robotNames.size(); ++r) {
@@ -175,7 +180,7 @@ StageUnitLists DeriveStageUnitLists(const Array1<GbkText>& personNames, const Ar
         if (onStage[static_cast<std::size_t>(s)].test(static_cast<std::size_t>(r))) stage = s;
       // A persuasion entry counts only where no stage names the robot, and
       // only when its record names a stage that exists.
-      for (int k = 1; k <= scripts.PersuasionEvents.size() && !stage; ++k)
+      for (int k = 1; k <= persuasions && !stage; ++k)
         if (inPersuasion[static_cast<std::size_t>(k)].test(static_cast<std::size_t>(r)) && persuasionStage(k) >= 1 &&
             persuasionStage(k) <= searchedStages)
           stage = persuasionStage(k);
