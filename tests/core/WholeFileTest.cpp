@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,16 +99,11 @@ TEST(ReplaceFileContents, OnlyTheNameListsMakeAMissingFileAndAFailedWriteLeavesN
   EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(0666 & ~mask));
 
   // Files may not grow past 4 KB: the write fails half way.
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 0x1000;
-  auto* previous = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::optional<std::string> failure =
-      ReplaceFileContents(dir / "big.ini", ByteSet(0x2000, 7), MissingFile::Create);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
+  std::optional<std::string> failure;
+  {
+    const test::FileSizeLimit limit(0x1000);
+    failure = ReplaceFileContents(dir / "big.ini", ByteSet(0x2000, 7), MissingFile::Create);
+  }
   EXPECT_TRUE(failure.has_value());
   EXPECT_FALSE(fs::exists(dir / "big.ini"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "NonRegularFiles.h"
@@ -469,15 +467,11 @@ TEST(ReplaceFileContents, FailedWriteKeepsTheOldFile) {
   test::WriteBytes(file, old);
 
   // Files may not grow past 4 KB: the write of the new contents fails half way.
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 0x1000;
-  auto* previous = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::optional<std::string> error = ReplaceFileContents(file, ByteSet(0x80010, 0x42));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
+  std::optional<std::string> error;
+  {
+    const test::FileSizeLimit limit(0x1000);
+    error = ReplaceFileContents(file, ByteSet(0x80010, 0x42));
+  }
 
   EXPECT_TRUE(error.has_value());
   EXPECT_EQ(test::ReadBytes(file), old);

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -97,15 +95,11 @@ TEST(ConfigNameList, AFailedWriteKeepsTheOldFile) {
   const auto file = dir / "names.ini";
   test::WriteText(file, "keep\r\n");
   // Files may not grow past 4 KB: the write of the new list fails half way.
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 0x1000;
-  auto* previous = ::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteConfigNameList(file, Array1<GbkText>(32, std::string(200, 'n')));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
+  bool written;
+  {
+    const test::FileSizeLimit limit(0x1000);
+    written = WriteConfigNameList(file, Array1<GbkText>(32, std::string(200, 'n')));
+  }
   EXPECT_FALSE(written);
   const ByteSet bytes = test::ReadBytes(file);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep\r\n");

@@ -1,5 +1,6 @@
 #include "NonRegularFiles.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <stdexcept>
@@ -11,6 +12,22 @@ namespace zarq::test {
 void ReplaceByFifo(const std::filesystem::path& path) {
   std::filesystem::remove(path);
   if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path.string());
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) throw std::runtime_error("getrlimit");
+  struct rlimit small = saved_;
+  small.rlim_cur = bytes;
+  previous_ = ::signal(SIGXFSZ, SIG_IGN);
+  if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+    ::signal(SIGXFSZ, previous_);
+    throw std::runtime_error("setrlimit");
+  }
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &saved_);
+  ::signal(SIGXFSZ, previous_);
 }
 
 void ReplaceByLinkToZero(const std::filesystem::path& path) {

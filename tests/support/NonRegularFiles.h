@@ -3,6 +3,8 @@
 // FIFO (reading it waits for a writer), a link to an endless device, a
 // folder, and a regular file larger than any image. Each is to be refused
 // without a read and without waiting.
+#include <sys/resource.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -23,5 +25,19 @@ std::vector<NonRegularFile> MakeNonRegularFiles(const std::filesystem::path& fol
 // Replaces whatever is at `path` by a FIFO, or by a link to /dev/zero.
 void ReplaceByFifo(const std::filesystem::path& path);
 void ReplaceByLinkToZero(const std::filesystem::path& path);
+
+// While it lives, no file of this process may grow past `bytes`: a write
+// beyond fails half way (SIGXFSZ is ignored, so it fails instead of killing).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct rlimit saved_ {};
+  void (*previous_)(int) = nullptr;
+};
 
 }  // namespace zarq::test
