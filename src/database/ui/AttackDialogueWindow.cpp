@@ -60,15 +60,14 @@ void AttackDialogueWindow::AttackDialogueCreate() {
   SetItemsQuietly(firstWeapon_, weapons);
   SetItemsQuietly(lastWeapon_, weapons);
   SetItemsQuietly(block_, OneLineItems(BattleBlockItems()));
-  if (!BeginAttackDialogueEdit(state_, person_)) state_.AttackDialogueBuffer.clear();
-  RefreshAttackDialogueList();
-  if (ChosenEntry() == 0) {
-    // No entry to show: the choices 添加 takes start at weapons 0 to 255, block 00, entry 0.
-    SelectIndexQuietly(firstWeapon_, 0);
-    SelectIndexQuietly(lastWeapon_, 255);
-    SelectIndexQuietly(block_, 0);
-    ChooseAttackDialogueBlock();
+  ByteSet& buffer = state_.AttackDialogueBuffer;
+  if (!BeginAttackDialogueEdit(state_, person_)) buffer.clear();
+  // The combos always edit an entry: a list without one shows the entry 清空 leaves.
+  if (AttackEntryCount(buffer) == 0) {
+    const ByteSet first = DefaultAttackList();
+    buffer.insert(buffer.begin(), first.begin(), first.end());
   }
+  RefreshAttackDialogueList();
 }
 
 int AttackDialogueWindow::ChosenEntry() const {

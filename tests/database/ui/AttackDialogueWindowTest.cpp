@@ -194,23 +194,30 @@ TEST_F(AttackDialogueWindowTest, BytesWithoutAnItemAreKept) {
   EXPECT_EQ(Dialogue(2).FirstAttack, (ByteSet{0x00, 0x11, 0x02, 0x06}));
 }
 
-TEST_F(AttackDialogueWindowTest, AnEmptyListShowsNoRowAndAddsTheDefault) {
-  Dialogue(2).FirstAttack.clear();
+// An empty slot opens on the entry 清空 leaves, which the combos edit; the
+// slot takes it only with 确定.
+TEST_F(AttackDialogueWindowTest, AnEmptyListShowsTheDefaultEntryForTheCombosToEdit) {
+  for (const bool ok : {true, false}) {
+    Dialogue(2).FirstAttack.clear();
+    Open(0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"01：00 FF 00 00 "}));
+    EXPECT_EQ(List()->currentRow(), 0);
+    EXPECT_EQ(Shown(), (std::array<int, 4>{0, 255, 0, 0}));
+    Combo("组合框wq1")->setCurrentIndex(4);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"01：04 FF 00 00 "}));
+    RightClick(0);
+    EXPECT_FALSE(MenuItem("删除")->isEnabled());
+    Menu()->hide();
+    EXPECT_TRUE(Dialogue(2).FirstAttack.empty());
+    Click(ok ? "按钮1" : "按钮2");
+    EXPECT_EQ(Dialogue(2).FirstAttack, ok ? (ByteSet{0x04, 0xFF, 0x00, 0x00}) : ByteSet()) << ok;
+  }
+  // Stray bytes without a whole entry stay behind the entry.
+  Dialogue(2).FirstAttack = {0x05, 0x06};
   Open(0);
-  EXPECT_EQ(List()->count(), 0);
-  EXPECT_EQ(Shown(), (std::array<int, 4>{0, 255, 0, 0}));
-  Combo("组合框wq1")->setCurrentIndex(4);  // no entry to change
-  Combo("组合框dh1")->setCurrentIndex(4);
-  EXPECT_EQ(Combo("组合框dh2")->count(), kBlockSizes[4]);
-  EXPECT_TRUE(state->AttackDialogueBuffer.empty());
-  RightClickAt({20, 100});  // no row there: the menu opens all the same
-  EXPECT_FALSE(MenuItem("删除")->isEnabled());
-  Menu()->hide();
-  MenuItem("添加")->trigger();
-  EXPECT_EQ(state->AttackDialogueBuffer, (ByteSet{0x04, 0xFF, 0x07, 0x00}));
-  EXPECT_EQ(List()->currentRow(), 0);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"01：00 FF 00 00 "}));
   Click("按钮1");
-  EXPECT_EQ(Dialogue(2).FirstAttack, (ByteSet{0x04, 0xFF, 0x07, 0x00}));
+  EXPECT_EQ(Dialogue(2).FirstAttack, (ByteSet{0x00, 0xFF, 0x00, 0x00, 0x05, 0x06}));
 }
 
 TEST_F(AttackDialogueWindowTest, OpenersRunTheWindowModally) {
