@@ -22,6 +22,12 @@ std::optional<std::uint8_t> PickedColourByte(const std::string& code) {
 
 bool IsFragmentBank(int bank) { return bank >= 0 && bank % 2 == 0; }
 
+int FragmentBankFrom(int bank, int direction, int count) {
+  for (; bank >= 0 && bank < count; bank += direction)
+    if (IsFragmentBank(bank)) return bank;
+  return -1;
+}
+
 std::uint8_t FrontAddressFor(int itemValue, int frontBank) {
   return static_cast<std::uint8_t>(itemValue + (frontBank % 2 != 0 ? 64 : 0));
 }

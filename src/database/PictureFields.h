@@ -21,6 +21,9 @@ std::optional<std::uint8_t> PickedColourByte(const std::string& code);
 
 // Fragment tiles live in a bank pair f, f + 1 that starts on an even bank.
 bool IsFragmentBank(int bank);
+// The first fragment bank from `bank` on in `direction` (1 up, -1 down) among
+// banks 0 to count - 1; -1 when there is none.
+int FragmentBankFrom(int bank, int direction, int count);
 
 // A portrait's first tile from the value of its 地址 item ($80 + 16 × item).
 // The front picture lies in the upper half of an odd bank; the back one

@@ -17,6 +17,11 @@ TEST(PictureFields, APickedCodeIsItsHexByteAndNoPickIsNothing) {
 TEST(PictureFields, FragmentPairsStartOnEvenBanks) {
   for (int bank : {0, 2, 12, 254}) EXPECT_TRUE(IsFragmentBank(bank)) << bank;
   for (int bank : {-1, 1, 7, 255}) EXPECT_FALSE(IsFragmentBank(bank)) << bank;
+
+  struct Case {
+    int bank, direction, found;
+  } cases[] = {{6, 1, 6}, {7, 1, 8}, {7, -1, 6}, {255, -1, 254}, {255, 1, -1}, {0, -1, 0}, {-1, -1, -1}, {256, -1, -1}};
+  for (const Case& c : cases) EXPECT_EQ(FragmentBankFrom(c.bank, c.direction, 256), c.found) << c.bank;
 }
 
 TEST(PictureFields, PortraitAddressesFromTheirItems) {

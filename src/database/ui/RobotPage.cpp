@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "core/HexText.h"
@@ -87,6 +90,48 @@ bool SameTiles(const std::vector<PlacedTile>& a, const std::vector<PlacedTile>& 
 bool SameTiles(const RobotDrawing& a, const RobotDrawing& b) {
   return SameTiles(a.cells, b.cells) && SameTiles(a.fragments, b.fragments);
 }
+
+// The arrow, page, Home and End keys and the wheel step 组合框_碎片地址 from
+// fragment bank to fragment bank: a step onto the odd bank between would only
+// be refused, and the combo could never be moved by them.
+class FragmentBankSteps : public QObject {
+ public:
+  explicit FragmentBankSteps(QComboBox* combo) : QObject(combo), combo_(combo) { combo->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    const std::optional<int> bank = SteppedBank(event);
+    if (!bank) return false;
+    if (*bank >= 0 && *bank != combo_->currentIndex()) combo_->setCurrentIndex(*bank);
+    return true;
+  }
+
+ private:
+  // The bank the event steps to (-1 past either end), or nothing for an event that is no step.
+  std::optional<int> SteppedBank(QEvent* event) const {
+    const int current = combo_->currentIndex(), count = combo_->count();
+    if (event->type() == QEvent::Wheel) {
+      const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+      if (turn == 0 || !combo_->style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, nullptr, combo_))
+        return std::nullopt;
+      return FragmentBankFrom(turn > 0 ? current - 1 : current + 1, turn > 0 ? -1 : 1, count);
+    }
+    if (event->type() != QEvent::KeyPress) return std::nullopt;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // With Ctrl or Alt the keys keep their own meaning (Alt+Down opens the list).
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return std::nullopt;
+    switch (key->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_PageUp: return FragmentBankFrom(current - 1, -1, count);
+      case Qt::Key_Down:
+      case Qt::Key_PageDown: return FragmentBankFrom(current + 1, 1, count);
+      case Qt::Key_Home: return FragmentBankFrom(0, 1, count);
+      case Qt::Key_End: return FragmentBankFrom(count - 1, -1, count);
+      default: return std::nullopt;
+    }
+  }
+
+  QComboBox* combo_;
+};
 
 }  // namespace
 
@@ -352,6 +397,7 @@ void RobotPage::BuildRobotPictureButtons(QGroupBox* group) {
   connect(pictureAddress1_, &QComboBox::currentIndexChanged, this, [this](int i) { PictureAddressChanged(1, i); });
   connect(pictureAddress2_, &QComboBox::currentIndexChanged, this, [this](int i) { PictureAddressChanged(2, i); });
   connect(fragmentAddress_, &QComboBox::currentIndexChanged, this, &RobotPage::FragmentAddressChanged);
+  new FragmentBankSteps(fragmentAddress_);
 
   connect(AddButton(group, "按钮3", "机体拼图", {624, 20, 136, 28}), &QPushButton::clicked, this,
           &RobotPage::OpenRobotPuzzle);

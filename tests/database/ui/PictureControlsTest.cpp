@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 #include <functional>
 
@@ -128,6 +129,38 @@ TEST_F(PictureControls, AnOddFragmentBankIsRefusedAndTheComboShowsTheStoredBankA
     EXPECT_EQ(Robot().Picture.FragmentAddress, 6) << odd;
     EXPECT_EQ(Combo("组合框_碎片地址")->currentIndex(), 6) << odd;
   }
+}
+
+// Steps by key or wheel pass over the odd banks, which a pick would have refused.
+TEST_F(PictureControls, KeyAndWheelStepsReachTheNextEvenFragmentBank) {
+  Choose("组合框_碎片地址", 6);
+  QComboBox* combo = Combo("组合框_碎片地址");
+  struct Step {
+    Qt::Key key;
+    int bank;
+  } steps[] = {{Qt::Key_Down, 8},  {Qt::Key_Down, 10},  {Qt::Key_Up, 8},   {Qt::Key_PageDown, 10}, {Qt::Key_PageUp, 8},
+               {Qt::Key_End, 254}, {Qt::Key_Down, 254}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0},        {Qt::Key_Down, 2}};
+  for (const Step& step : steps) {
+    QTest::keyClick(combo, step.key);
+    EXPECT_EQ(combo->currentIndex(), step.bank) << step.key;
+    EXPECT_EQ(Robot().Picture.FragmentAddress, step.bank) << step.key;
+  }
+  // From an odd bank the image holds, a step goes to the even bank beside it.
+  for (const auto& [key, bank] : {std::pair{Qt::Key_Down, 8}, std::pair{Qt::Key_Up, 6}}) {
+    Robot().Picture.FragmentAddress = 7;
+    SelectRow("列表框_机体选择", 1);
+    SelectRow("列表框_机体选择", 0);
+    ASSERT_EQ(combo->currentIndex(), 7);
+    QTest::keyClick(combo, key);
+    EXPECT_EQ(Robot().Picture.FragmentAddress, bank) << key;
+  }
+  for (const auto& [turn, bank] : {std::pair{-120, 8}, std::pair{120, 6}, std::pair{120, 4}}) {
+    QWheelEvent wheel({10, 10}, combo->mapToGlobal(QPointF(10, 10)), {}, {0, turn}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(Robot().Picture.FragmentAddress, bank) << turn;
+  }
+  EXPECT_TRUE(s.ui.messages.empty());
 }
 
 TEST_F(PictureControls, PortraitAddressesFollowBankParity) {
