@@ -25,18 +25,33 @@ ByteSet FragmentCodeOf(const std::vector<FragmentEntry>& entries) {
   return code;
 }
 
+namespace {
+
+bool EndsList(const FragmentEntry& e) { return e.x == 0 && e.y == 0 && e.tile == 0; }
+
+// X, Y and tile all 0 would end the list there; one pixel lower keeps every later entry.
+void KeepInList(FragmentEntry& e) {
+  if (EndsList(e)) e.y = 1;
+}
+
+}  // namespace
+
 FragmentList NormaliseFragment(const ByteSet& code) {
   FragmentList list;
+  bool ended = false;
   for (const FragmentEntry& e : FragmentEntries(code)) {
-    if (e.x == 0 && e.y == 0 && e.tile == 0) break;
+    ended = EndsList(e);
+    if (ended) break;
     list.entries.push_back(e);
   }
-  if (list.entries.empty() || (list.entries.size() == 1 && list.entries[0].tile == 0)) {
+  list.code = FragmentCodeOf(list.entries);
+  // The end stays in the code, as the entry that no longer reads as one.
+  if (ended) list.code.insert(list.code.end(), kEmptyFragment.begin(), kEmptyFragment.end());
+  // One entry of tile 0, or none, is the empty fragment.
+  if (list.code.size() < 4 || (list.code.size() == 4 && list.code[2] == 0)) {
     list.entries.clear();
     list.code = kEmptyFragment;
-    return list;
   }
-  list.code = FragmentCodeOf(list.entries);
   return list;
 }
 
@@ -53,15 +68,16 @@ GbkText FragmentRowText(int row, const FragmentEntry& e) {
 ByteSet PlaceFragmentTile(const ByteSet& code, int row, int listed, int x, int y, int tile) {
   if (row < 0 || row > listed) return code;
   std::vector<FragmentEntry> entries = FragmentEntries(code);
-  entries.resize(listed);  // the empty fragment's 00 01 00 00 is no entry
+  if (listed == 0) entries.clear();  // the empty fragment's 00 01 00 00 is no entry
+  // 添加图块's entry goes behind the listed ones: an end the code keeps after them stays last.
   if (row == listed) entries.push_back({0x00, 0x01, 0x00, 0x00});
+  if (row >= static_cast<int>(entries.size())) return code;
   FragmentEntry& e = entries[row];
   // Canvas pixels are three to one, and the pointer stands 15 pixels in from the tile's corner.
   e.x = static_cast<std::uint8_t>((x - 15) / 3);
   e.y = static_cast<std::uint8_t>((y - 15) / 3);
   e.tile = static_cast<std::uint8_t>(tile);
-  // X, Y and tile all 0 would end the list there; one pixel lower keeps every later entry.
-  if (e.x == 0 && e.y == 0 && e.tile == 0) e.y = 1;
+  KeepInList(e);
   return FragmentCodeOf(entries);
 }
 
@@ -95,7 +111,9 @@ ByteSet MovedFragment(const ByteSet& code, int kind, PictureMove move) {
   ByteSet sprite = BuildRobotSpriteData(code, kind);
   std::uint8_t& step = move == PictureMove::Left || move == PictureMove::Right ? sprite[0] : sprite[1];
   step = static_cast<std::uint8_t>(move == PictureMove::Right || move == PictureMove::Down ? step + 1 : step - 1);
-  return PlacePuzzleTiles(PictureModeOfKind(kind), sprite);
+  std::vector<FragmentEntry> entries = FragmentEntries(PlacePuzzleTiles(PictureModeOfKind(kind), sprite));
+  for (FragmentEntry& e : entries) KeepInList(e);
+  return FragmentCodeOf(entries);
 }
 
 }  // namespace zarq

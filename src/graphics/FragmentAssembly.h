@@ -28,8 +28,10 @@ inline const ByteSet kEmptyFragment = {0x00, 0x01, 0x00, 0x00};
 
 // The entries the window lists and draws, and the code it keeps for them. An
 // entry whose X, Y and tile are all 0 ends the list (a new robot's code is
-// 00 00 00 00); nothing after it is kept. A code of one entry with tile 0, or
-// of no entry, is the empty fragment: no entry listed, 00 01 00 00 kept.
+// 00 00 00 00): nothing after it is kept, and the code keeps it as the entry
+// 00 01 00 00, unlisted, which the next drawing reads as an entry. A code of
+// one entry with tile 0, or of no entry, is the empty fragment: no entry
+// listed, 00 01 00 00 kept.
 struct FragmentList {
   std::vector<FragmentEntry> entries;
   ByteSet code;
@@ -44,6 +46,7 @@ GbkText FlipText(int flip);
 // the `listed` entries (row == listed is the row "添加图块", which adds an
 // entry): the entry takes the position and `tile`, and keeps its flip. A
 // place that would make X, Y and tile all 0 (the end of the list) takes Y 1.
+// An end the code keeps after the listed entries stays last.
 ByteSet PlaceFragmentTile(const ByteSet& code, int row, int listed, int x, int y, int tile);
 // A right click: the flip of entry `row` goes 0, 1, 2, 3 and back to 0.
 ByteSet TurnFragmentTile(const ByteSet& code, int row);
@@ -53,7 +56,8 @@ ByteSet RemoveFragmentTile(const ByteSet& code, int row);
 std::string SpriteCodeText(const ByteSet& code, int kind);
 // The entries a typed sprite code reads as; fewer than 4 bytes is the empty fragment.
 ByteSet FragmentFromCodeText(const std::string& text, int kind);
-// The whole fragment moved one pixel through its sprite code.
+// The whole fragment moved one pixel through its sprite code; an entry the
+// move would make the end of the list takes Y 1.
 ByteSet MovedFragment(const ByteSet& code, int kind, PictureMove move);
 
 }  // namespace zarq

@@ -119,11 +119,43 @@ TEST_F(FragmentWindowTest, ANewRobotsCodeListsNoTileAndAClickAddsOne) {
   EXPECT_EQ(state->FragmentData, (ByteSet{41, 91, 0x23, 0, 8, 9, 0x23, 0}));
 }
 
+// The drawing drops what follows the end and keeps the end as 00 01 00 00,
+// which the next drawing shows as an entry.
 TEST_F(FragmentWindowTest, TheListEndsAtAnEntryOfZeros) {
   state->Robots[1].FragmentCode = {0x11, 0x22, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x33, 0x44, 0x06, 0x01};
   Open();
-  EXPECT_EQ(Rows().size(), 2);
-  EXPECT_EQ(state->FragmentData, (ByteSet{0x11, 0x22, 0x05, 0x00}));
+  EXPECT_EQ(Rows(), (QStringList{U("000：X:017  Y:035  图块:05  翻转标志:不翻转"), U("添加图块")}));
+  EXPECT_EQ(OfLayer(Picture(), kFragmentLayer).size(), 1u);
+  const ByteSet ended = {0x11, 0x22, 0x05, 0x00, 0x00, 0x01, 0x00, 0x00};
+  EXPECT_EQ(state->FragmentData, ended);
+  Combo("组合框_碎片地址")->setCurrentIndex(14);
+  EXPECT_EQ(state->FragmentData, ended);
+  EXPECT_EQ(Rows().size(), 3);
+  EXPECT_EQ(Rows()[1], U("001：X:000  Y:002  图块:00  翻转标志:不翻转"));
+  EXPECT_EQ(OfLayer(Picture(), kFragmentLayer).size(), 2u);
+  Click("按钮7");
+  EXPECT_EQ(state->Robots[1].FragmentCode, ended);
+}
+
+// A move that would make an entry the end of the list puts it one pixel lower.
+TEST_F(FragmentWindowTest, AMoveOntoTheEndOfTheListKeepsEveryEntry) {
+  struct Case {
+    ByteSet code;
+    const char* button;
+    ByteSet moved;
+  } cases[] = {
+      {{0x01, 0x00, 0x00, 0x00, 0x30, 0x30, 0x06, 0x00}, "按钮10", {0x00, 0x01, 0x00, 0x00, 0x2F, 0x30, 0x06, 0x00}},
+      {{0x00, 0x01, 0x00, 0x00, 0x30, 0x30, 0x06, 0x00}, "按钮9", {0x00, 0x01, 0x00, 0x00, 0x30, 0x2F, 0x06, 0x00}},
+  };
+  for (const Case& c : cases) {
+    state->Robots[1].FragmentCode = c.code;
+    Open();
+    Click(c.button);
+    EXPECT_EQ(state->FragmentData, c.moved) << c.button;
+    EXPECT_EQ(Rows().size(), 3) << c.button;
+    Click("按钮7");
+    EXPECT_EQ(state->Robots[1].FragmentCode, c.moved) << c.button;
+  }
 }
 
 // X 0, Y 0 and tile 0 is the end of the list: a click that would make it

@@ -348,36 +348,66 @@ TEST_F(MainRoads, MapUnitAndShopEditsOutliveSavingAndOpeningAgain) {
   ExpectSameTables(*state, expected);
 }
 
-// 碎片拼图 on a fragment of three entries: row 1 moved to X 0, Y 0 with tile
-// 0 (the list's end mark) is placed one pixel lower, and all three entries
-// outlive 确定, 保存 and opening the saved file.
-TEST_F(MainRoads, AFragmentEntryMovedToTheTopLeftKeepsTheEntriesAfterIt) {
-  const TestImage image = MakeDatabaseImage(RoadSpec());
-  image.WriteFile(path);
-  StartAndOpen(path);
-  Item("数据库")->trigger();
-  DbRow("列表框_机体选择", 1);
-  const int kind = state->Robots[2].Picture.Kind;
-  const ByteSet three = {0x10, 0x60, 0x05, 0x00, 0x20, 0x68, 0x06, 0x01, 0x30, 0x70, 0x07, 0x02};
-  WhenModal([three, kind](QDialog* d) {
-    d->findChild<QPlainTextEdit*>(U("编辑框1"))->setPlainText(QString::fromStdString(SpriteCodeText(three, kind)));
-    d->findChild<QPushButton*>(U("按钮2"))->click();  // 查看效果
+// 碎片拼图 keeps every entry it shows through 确定, 保存, opening the saved
+// file and opening the window again: a click or a move onto X 0, Y 0 with
+// tile 0 (the list's end mark) lands one pixel lower, and an end mark read
+// from the code stays as 00 01 00 00 with what followed it gone.
+TEST_F(MainRoads, FragmentEditsKeepTheirEntriesThroughSavingAndOpeningAgain) {
+  const auto topLeft = [](QDialog* d) {
     d->findChild<QListWidget*>(U("列表框1"))->setCurrentRow(1);
     QWidget* picture = d->findChild<ObjectCanvas*>(U("动画框_效果图片"))->viewport();
     QTest::mousePress(picture, Qt::LeftButton, {}, {15, 15});  // tile 0 is picked at opening
     QTest::mouseRelease(picture, Qt::LeftButton, {}, {15, 15});
-    d->findChild<QPushButton*>(U("按钮7"))->click();  // 确定
-  });
-  database->findChild<QPushButton*>(U("按钮4"))->click();  // 碎片拼图
-  const ByteSet placed = {0x10, 0x60, 0x05, 0x00, 0x00, 0x01, 0x00, 0x01, 0x30, 0x70, 0x07, 0x02};
-  ASSERT_EQ(state->Robots[2].FragmentCode, placed);
-  database->findChild<QPushButton*>(U("按钮7"))->click();
-  Save();
-  ASSERT_TRUE(s.ui.messages.empty());
+  };
+  const auto left = [](QDialog* d) { d->findChild<QPushButton*>(U("按钮10"))->click(); };
+  const auto nothing = [](QDialog*) {};
+  const struct Case {
+    const char* what;
+    ByteSet typed;
+    std::function<void(QDialog*)> edit;
+    ByteSet stored;
+  } cases[] = {
+      {"click",
+       {0x10, 0x60, 0x05, 0x00, 0x20, 0x68, 0x06, 0x01, 0x30, 0x70, 0x07, 0x02},
+       topLeft,
+       {0x10, 0x60, 0x05, 0x00, 0x00, 0x01, 0x00, 0x01, 0x30, 0x70, 0x07, 0x02}},
+      {"move",
+       {0x01, 0x00, 0x00, 0x00, 0x30, 0x30, 0x06, 0x00},
+       left,
+       {0x00, 0x01, 0x00, 0x00, 0x2F, 0x30, 0x06, 0x00}},
+      {"end",
+       {0x11, 0x22, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x33, 0x44, 0x06, 0x01},
+       nothing,
+       {0x11, 0x22, 0x05, 0x00, 0x00, 0x01, 0x00, 0x00}},
+  };
+  const TestImage image = MakeDatabaseImage(RoadSpec());
+  for (const Case& c : cases) {
+    image.WriteFile(path);
+    StartAndOpen(path);
+    Item("数据库")->trigger();
+    DbRow("列表框_机体选择", 1);
+    const int kind = state->Robots[2].Picture.Kind;
+    WhenModal([&c, kind](QDialog* d) {
+      d->findChild<QPlainTextEdit*>(U("编辑框1"))->setPlainText(QString::fromStdString(SpriteCodeText(c.typed, kind)));
+      d->findChild<QPushButton*>(U("按钮2"))->click();  // 查看效果
+      c.edit(d);
+      d->findChild<QPushButton*>(U("按钮7"))->click();  // 确定
+    });
+    database->findChild<QPushButton*>(U("按钮4"))->click();  // 碎片拼图
+    ASSERT_EQ(state->Robots[2].FragmentCode, c.stored) << c.what;
+    database->findChild<QPushButton*>(U("按钮7"))->click();
+    Save();
+    ASSERT_TRUE(s.ui.messages.empty()) << c.what;
 
-  StartAndOpen(path);
-  ASSERT_TRUE(s.ui.messages.empty());
-  EXPECT_EQ(state->Robots[2].FragmentCode, placed);
+    StartAndOpen(path);
+    ASSERT_TRUE(s.ui.messages.empty()) << c.what;
+    EXPECT_EQ(state->Robots[2].FragmentCode, c.stored) << c.what;
+    Item("数据库")->trigger();
+    DbRow("列表框_机体选择", 1);
+    WhenModal([](QDialog* d) { d->findChild<QPushButton*>(U("按钮7"))->click(); });
+    database->findChild<QPushButton*>(U("按钮4"))->click();
+    EXPECT_EQ(state->Robots[2].FragmentCode, c.stored) << c.what;
+  }
 }
 
 // 打开 and 保存 on a FIFO or a link to /dev/zero: a message names the file,
