@@ -151,7 +151,7 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   QGroupBox* basics = AddGroup(page, "分组框1", "基本设置");
   auto* basicsLayout = new QGridLayout(basics);
   stageTitle_ = WithName(new QLineEdit(basics), "编辑框_关卡标题");
-  victoryText_ = WithName(new QPlainTextEdit(basics), "编辑框_胜利文字");
+  victoryText_ = AddTextBox(basics, "编辑框_胜利文字");
   victoryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   basicsLayout->addWidget(AddLabel(basics, "标签_标题", "标题："), 0, 0);
   basicsLayout->addWidget(stageTitle_, 0, 1);
@@ -373,7 +373,7 @@ void EventEditorWindow::BuildStoryPage(QWidget* page) {
 
   QGroupBox* text = AddGroup(page, "分组框19", "文字编辑");
   auto* textLayout = new QVBoxLayout(text);
-  storyText_ = WithName(new QPlainTextEdit(text), "编辑框_剧情");
+  storyText_ = AddTextBox(text, "编辑框_剧情");
   storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textLayout->addWidget(storyText_);
   grid->addWidget(text, 1, 1);
