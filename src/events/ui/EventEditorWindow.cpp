@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -608,13 +609,18 @@ void EventEditorWindow::EventEditorOk() {
 }
 
 void EventEditorWindow::reject() {
-  // 取消, the close box and Esc alike: an edit left in the tables would reach
+  // 取消 and the close box alike: an edit left in the tables would reach
   // the image at the next 保存 (a stage added here, without its event lists,
   // would break it), so every way out but 确定 puts back the tables and any
   // bank a refused 确定 rewrote.
   RestoreEventEditorBackups(state_);
   banksBeforePacking_.Restore(state_.RomBanks);
   QDialog::reject();
+}
+
+void EventEditorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
 }
 
 bool OpenEventEditorMenu(AppState& state, QWidget* parent) {
