@@ -176,7 +176,7 @@ void CommandParamDialog::BuildDialogueGroup() {
   group->resize(kDialogueGroup);
   QComboBox* segment = AddCombo(group, C::SegmentCombo, {8, 22, 64, kRowHeight});
   QComboBox* number = AddCombo(group, C::NumberCombo, {80, 22, 344, kRowHeight});
-  dialogueText_ = Place(new QPlainTextEdit(group), "编辑框_对话内容", {8, 52, 416, 140});
+  dialogueText_ = AddTextBox(group, "编辑框_对话内容", {8, 52, 416, 140});
   auto* hint = Place(new QLabel(Caption(kDialogueMarkupHint), group), "标签7", {8, 196, 416, 106});
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   AddCombo(group, C::PortraitCombo, {8, 306, 320, kRowHeight});

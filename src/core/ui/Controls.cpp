@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 #include "core/Bitmap.h"
 
@@ -40,6 +41,18 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, c
 
 QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& geometry) {
   return Place(new QLineEdit(parent), name, geometry);
+}
+
+QPlainTextEdit* AddTextBox(QWidget* parent, const char* name) {
+  auto* box = WithName(new QPlainTextEdit(parent), name);
+  box->setTabChangesFocus(true);
+  return box;
+}
+
+QPlainTextEdit* AddTextBox(QWidget* parent, const char* name, const QRect& geometry) {
+  QPlainTextEdit* box = AddTextBox(parent, name);
+  box->setGeometry(geometry);
+  return box;
 }
 
 QComboBox* AddCombo(QWidget* parent, const char* name, const QRect& geometry, int visibleItems) {

@@ -21,6 +21,7 @@
 #include "core/ui/WidgetPolicy.h"
 
 class QListWidget;
+class QPlainTextEdit;
 
 namespace zarq {
 
@@ -50,6 +51,10 @@ QLabel* AddFittedLabel(QWidget* parent, const char* name, const char* caption, Q
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption);
 QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, const QRect& geometry);
 QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& geometry);
+// A multi-line box. Tab moves the focus on, as from every other control: the
+// game's font has no tab character. A line break is Enter.
+QPlainTextEdit* AddTextBox(QWidget* parent, const char* name);
+QPlainTextEdit* AddTextBox(QWidget* parent, const char* name, const QRect& geometry);
 
 // Rows a combo's list shows before it scrolls: Qt's ten, or twenty where the
 // lists are long.

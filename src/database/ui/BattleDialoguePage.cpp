@@ -36,7 +36,7 @@ BattleDialoguePage::BattleDialoguePage(AppState& state, QWidget* window, QWidget
   battleVariants_ = Place(new QListWidget(edit), "列表框_指针对话", {8, 20, 752, 380});
   connect(battleVariants_, &QListWidget::currentRowChanged, this, &BattleDialoguePage::ShowPointerDialogue);
   AddLabel(edit, "标签_战斗对话内容", "对话内容：", {8, 412, 120, 20});
-  battleText_ = Place(new QPlainTextEdit(edit), "编辑框_战斗对话内容", {8, 436, 752, 132});
+  battleText_ = AddTextBox(edit, "编辑框_战斗对话内容", {8, 436, 752, 132});
   connect(battleText_, &QPlainTextEdit::textChanged, this, &BattleDialoguePage::StoreBattleDialogueText);
 }
 

@@ -89,7 +89,7 @@ void OtherPage1::BuildSystemTexts(QGroupBox* group) {
   systemDialogueList_ = Place(new QListWidget(group), "列表框_系统对话", {8, 20, 384, 400});
   connect(systemDialogueList_, &QListWidget::currentRowChanged, this, &OtherPage1::ShowSystemText);
   AddLabel(group, "标签_系统对话内容", "对话内容：", {8, 428, 120, 20});
-  systemText_ = Place(new QPlainTextEdit(group), "编辑框_系统对话内容", {8, 450, 384, 84});
+  systemText_ = AddTextBox(group, "编辑框_系统对话内容", {8, 450, 384, 84});
   connect(systemText_, &QPlainTextEdit::textChanged, this, &OtherPage1::SystemTextEdited);
   auto* add = AddButton(group, "按钮16", "添加", {8, 540, 72, 28});
   connect(add, &QPushButton::clicked, this, &OtherPage1::AddSystemText);

@@ -91,7 +91,7 @@ void OtherPage2::BuildItems(QGroupBox* group) {
   itemPrice_ = AddEdit(group, "编辑框_道具价格", {368, 432, 120, 24});
   connect(itemPrice_, &QLineEdit::textChanged, this, &OtherPage2::ItemPriceEdited);
   AddLabel(group, "标签_道具说明", "道具说明：", {8, 466, 72, 20});
-  itemDescription_ = Place(new QPlainTextEdit(group), "编辑框_道具说明", {80, 464, 528, 104});
+  itemDescription_ = AddTextBox(group, "编辑框_道具说明", {80, 464, 528, 104});
   connect(itemDescription_, &QPlainTextEdit::textChanged, this, &OtherPage2::ItemDescriptionEdited);
 }
 
@@ -123,7 +123,7 @@ void OtherPage2::BuildShops(QGroupBox* group) {
                                 : k == kClerkDialogues - 1 ? std::string("离开商店对话：")
                                                            : "店员对话" + std::to_string(k + 1) + "：";
     AddLabel(clerkTalk, label.c_str(), caption.c_str(), {8, 20 + 42 * k, 240, 16});
-    clerkDialogues_[k] = Place(new QPlainTextEdit(clerkTalk), name.c_str(), {8, 36 + 42 * k, 240, 24});
+    clerkDialogues_[k] = AddTextBox(clerkTalk, name.c_str(), {8, 36 + 42 * k, 240, 24});
     clerkDialogues_[k]->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(clerkDialogues_[k], &QPlainTextEdit::textChanged, this, [this, k] { ClerkDialogueEdited(k + 1); });
   }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,7 +152,7 @@ void EventEditorWindow::BuildStagePage(QWidget* page) {
   QGroupBox* basics = AddGroup(page, "分组框1", "基本设置");
   auto* basicsLayout = new QGridLayout(basics);
   stageTitle_ = WithName(new QLineEdit(basics), "编辑框_关卡标题");
-  victoryText_ = WithName(new QPlainTextEdit(basics), "编辑框_胜利文字");
+  victoryText_ = AddTextBox(basics, "编辑框_胜利文字");
   victoryText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   basicsLayout->addWidget(AddLabel(basics, "标签_标题", "标题："), 0, 0);
   basicsLayout->addWidget(stageTitle_, 0, 1);
@@ -373,7 +374,7 @@ void EventEditorWindow::BuildStoryPage(QWidget* page) {
 
   QGroupBox* text = AddGroup(page, "分组框19", "文字编辑");
   auto* textLayout = new QVBoxLayout(text);
-  storyText_ = WithName(new QPlainTextEdit(text), "编辑框_剧情");
+  storyText_ = AddTextBox(text, "编辑框_剧情");
   storyText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textLayout->addWidget(storyText_);
   grid->addWidget(text, 1, 1);
@@ -608,13 +609,18 @@ void EventEditorWindow::EventEditorOk() {
 }
 
 void EventEditorWindow::reject() {
-  // 取消, the close box and Esc alike: an edit left in the tables would reach
+  // 取消 and the close box alike: an edit left in the tables would reach
   // the image at the next 保存 (a stage added here, without its event lists,
   // would break it), so every way out but 确定 puts back the tables and any
   // bank a refused 确定 rewrote.
   RestoreEventEditorBackups(state_);
   banksBeforePacking_.Restore(state_.RomBanks);
   QDialog::reject();
+}
+
+void EventEditorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) return;
+  QDialog::keyPressEvent(event);
 }
 
 bool OpenEventEditorMenu(AppState& state, QWidget* parent) {

@@ -12,6 +12,7 @@ class QAction;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,8 +26,8 @@ namespace zarq {
 // 事件编辑: the event lists of every stage and entry, with the stage titles,
 // victory texts, action and map-event names, persuasion records and story
 // texts. It edits the tables in place; 确定 packs them into the banks (and
-// stays open when a bank did not fit); 取消, the close box and Esc put back
-// the copies taken when it opened. The tables and banks keep an edit only by
+// stays open when a bank did not fit); 取消 and the close box put back the
+// copies taken when it opened. The tables and banks keep an edit only by
 // a 确定 that packed everything.
 class EventEditorWindow : public QDialog {
   Q_OBJECT
@@ -57,6 +58,8 @@ class EventEditorWindow : public QDialog {
   // Right button on an event row list: pressing selects the row under the
   // cursor, releasing opens 事件菜单.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Esc does nothing: one press would throw away every edit of the window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();

@@ -70,7 +70,7 @@ void PictureAssemblyWindow::AddPictureGroup(const char* caption, const QRect& ge
 
 QGroupBox* PictureAssemblyWindow::AddCodeGroup(const QRect& geometry, const QRect& edit, const QRect& clear) {
   auto* group = AddGroup(this, "分组框2", "代码编辑", geometry);
-  code_ = Place(new QPlainTextEdit(group), "编辑框1", edit);
+  code_ = AddTextBox(group, "编辑框1", edit);
   connect(AddButton(group, "按钮1", "清除", clear), &QPushButton::clicked, this, [this] {
     code_->clear();
     ReadCode();

@@ -41,7 +41,7 @@ void TitlePuzzleWindow::BuildControls() {
   AddLabel(this, "透明标签3", "标题宽度：", {16, 72, 80, 20});
   width_ = AddEdit(this, "编辑框_标题宽", {96, 70, 64, 22});
   AddLabel(this, "透明标签4", "图块：", {16, 100, 60, 16});
-  code_ = Place(new QPlainTextEdit(this), "编辑框_拼图代码", {16, 118, 360, 112});
+  code_ = AddTextBox(this, "编辑框_拼图代码", {16, 118, 360, 112});
   QLabel* hint = AddLabel(this, "透明标签5", "", {392, 8, 211, 224});
   hint->setText(QString::fromUtf8(kHint).replace("\r\n", "\n"));
   hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);

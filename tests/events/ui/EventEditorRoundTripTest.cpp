@@ -2,6 +2,7 @@
 // its 确定 are there after 保存 and opening the file again, and nothing else
 // of the file moves.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -223,34 +224,57 @@ TEST_F(EventEditorRoundTrip, CancelLeavesTheImageAndTheTablesAsOpened) {
   EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
 }
 
-// A stage added and the editor closed by its box or Esc: 保存 writes the
-// image as it would have without the editor, and it opens with its stages.
+// A stage added and the editor closed by its box: 保存 writes the image as it
+// would have without the editor, and it opens with its stages.
 TEST_F(EventEditorRoundTrip, AStageAddedAndClosedWithoutOkLeavesTheImage) {
   const ByteSet unedited = SaveAndRead();
   ASSERT_TRUE(s.ui.messages.empty());
-  const std::pair<const char*, std::function<void(EventEditorWindow*)>> closings[] = {
-      {"close box", [](EventEditorWindow* w) { w->close(); }},
-      {"Esc", [](EventEditorWindow* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); }},
-  };
-  for (const auto& [how, close] : closings) {
-    main->LoadRom(path);
-    const EventScriptSet scripts = state->EventScripts;
-    WithEditor(
-        [&](test::EditorControls& e) {
-          e.Click("按钮3");  // 添加关卡
-          ASSERT_EQ(state->Stages.size(), 5) << how;
-          close(e.window);
-          EXPECT_FALSE(e.window->isVisible()) << how;
-        },
-        nullptr);
-    EXPECT_EQ(state->Stages.size(), 4) << how;
-    EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4) << how;
-    EXPECT_EQ(SaveAndRead(), unedited) << how;
-    EXPECT_TRUE(s.ui.messages.empty()) << how;
-    main->LoadRom(path);
-    EXPECT_EQ(state->Stages.size(), 4) << how;
-    EXPECT_EQ(state->EventScripts, scripts) << how;
-  }
+  main->LoadRom(path);
+  const EventScriptSet scripts = state->EventScripts;
+  WithEditor(
+      [&](test::EditorControls& e) {
+        e.Click("按钮3");  // 添加关卡
+        ASSERT_EQ(state->Stages.size(), 5);
+        e.window->close();
+        EXPECT_FALSE(e.window->isVisible());
+      },
+      nullptr);
+  EXPECT_EQ(state->Stages.size(), 4);
+  EXPECT_EQ(main->findChild<QListWidget*>(U("列表框_关卡选择"))->count(), 4);
+  EXPECT_EQ(SaveAndRead(), unedited);
+  EXPECT_TRUE(s.ui.messages.empty());
+  main->LoadRom(path);
+  EXPECT_EQ(state->Stages.size(), 4);
+  EXPECT_EQ(state->EventScripts, scripts);
+}
+
+// Esc while typing a story text leaves the editor open; its 确定 packs the
+// text as typed, and the saved file holds its game codes.
+TEST_F(EventEditorRoundTrip, EscWhileTypingAStoryTextKeepsItForOk) {
+  const ByteSet typed = {0xCA, 0x10, 0xC9, 0x00, 0xFF};  // 丁甲 in the sample font, then the text's end
+  ASSERT_FALSE(Holds(SaveAndRead(), typed));
+  WithEditor([](test::EditorControls& e) {
+    QApplication::setActiveWindow(e.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.window));
+    QPlainTextEdit* story = e.Box("编辑框_剧情");
+    e.Reveal(story);
+    story->setFocus();
+    story->selectAll();
+    auto type = [story](const char* text) {
+      QInputMethodEvent input;
+      input.setCommitString(U(text));
+      QApplication::sendEvent(story, &input);
+    };
+    type("丁");
+    QTest::keyClick(story, Qt::Key_Escape);
+    ASSERT_TRUE(e.window->isVisible());
+    type("甲");
+    EXPECT_EQ(e.Row("列表框_剧情", 0), U("000：丁甲"));
+  });
+  EXPECT_TRUE(s.ui.messages.empty());
+  EXPECT_TRUE(Holds(SaveAndRead(), typed));
+  main->LoadRom(path);
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("丁甲"));
 }
 
 // 确定 with a bank that does not fit

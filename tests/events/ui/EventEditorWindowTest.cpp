@@ -1,7 +1,5 @@
 // 事件编辑: opening, the lists it shows, 事件菜单 and the edits of its pages.
 #include <QApplication>
-#include <functional>
-#include <utility>
 
 #include "EventEditorTestFixture.h"
 #include "events/EventEditing.h"
@@ -525,40 +523,65 @@ TEST_F(EventEditorFixture, CancelPutsBackEverythingTheWindowChanged) {
   EXPECT_EQ(state->EventClipboard, ByteSet{0xDF});
 }
 
-// The close box and Esc are 取消: the tables go back to how the window found
-// them, an added stage included, and the next opening backs up that state.
-TEST_F(EventEditorFixture, ClosedByItsBoxOrByEscTheEditsAreCancelled) {
+// The close box is 取消: the tables go back to how the window found them, an
+// added stage included, and the next opening backs up that state.
+TEST_F(EventEditorFixture, ClosedByItsBoxTheEditsAreCancelled) {
   const auto before = std::make_unique<AppState>(*state);
-  const std::pair<const char*, std::function<void()>> closings[] = {
-      {"close box", [this] { editor->close(); }},
-      {"Esc",
-       [this] { QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor.get(), Qt::Key_Escape); }},
-  };
-  for (const auto& [how, close] : closings) {
-    Open();
-    Choose("列表框_界面事件", 0, "复制");
-    Choose("列表框_回合事件", 0, "清空");
-    Click("按钮3");  // 添加关卡
-    Edit("编辑框_关卡标题")->setText(U("新关"));
-    ASSERT_EQ(state->Stages.size(), before->Stages.size() + 1) << how;
-    close();
-    EXPECT_FALSE(editor->isVisible()) << how;
-    EXPECT_EQ(editor->result(), QDialog::Rejected) << how;
-    EXPECT_EQ(state->EventScripts, before->EventScripts) << how;
-    EXPECT_EQ(state->Stages, before->Stages) << how;
-    EXPECT_EQ(state->StageTitles, before->StageTitles) << how;
-    EXPECT_EQ(state->RomBanks, before->RomBanks) << how;
-    // The copy buffers are not tables of the window.
-    EXPECT_EQ(state->EventClipboard, (ByteSet{0x03, 1})) << how;
+  Open();
+  Choose("列表框_界面事件", 0, "复制");
+  Choose("列表框_回合事件", 0, "清空");
+  Click("按钮3");  // 添加关卡
+  Edit("编辑框_关卡标题")->setText(U("新关"));
+  ASSERT_EQ(state->Stages.size(), before->Stages.size() + 1);
+  editor->close();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(editor->result(), QDialog::Rejected);
+  EXPECT_EQ(state->EventScripts, before->EventScripts);
+  EXPECT_EQ(state->Stages, before->Stages);
+  EXPECT_EQ(state->StageTitles, before->StageTitles);
+  EXPECT_EQ(state->RomBanks, before->RomBanks);
+  // The copy buffers are not tables of the window.
+  EXPECT_EQ(state->EventClipboard, (ByteSet{0x03, 1}));
 
-    Open();
-    EXPECT_EQ(state->EventScriptsBackup, before->EventScripts) << how;
-    EXPECT_EQ(List("列表框_关卡")->count(), before->Stages.size()) << how;
-    // Both paste items start disabled, though the buffers kept their copy.
-    EXPECT_FALSE(Item("粘贴")->isEnabled()) << how;
-    EXPECT_FALSE(Item("粘贴全部")->isEnabled()) << how;
-    Click("按钮2");
+  Open();
+  EXPECT_EQ(state->EventScriptsBackup, before->EventScripts);
+  EXPECT_EQ(List("列表框_关卡")->count(), before->Stages.size());
+  // Both paste items start disabled, though the buffers kept their copy.
+  EXPECT_FALSE(Item("粘贴")->isEnabled());
+  EXPECT_FALSE(Item("粘贴全部")->isEnabled());
+  Click("按钮2");
+}
+
+// Esc throws nothing away, wherever the focus is: the window stays with every
+// edit, and the box it was pressed in still takes typing.
+TEST_F(EventEditorFixture, EscKeepsTheWindowAndEveryEdit) {
+  Open();
+  QApplication::setActiveWindow(editor.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+  Choose("列表框_回合事件", 0, "清空");
+  Click("按钮3");  // 添加关卡
+  const AppState edited = *state;
+  for (const char* name : {"列表框_关卡", "编辑框_关卡标题", "编辑框_胜利文字"}) {
+    Find(name)->setFocus();
+    ASSERT_TRUE(Find(name)->hasFocus()) << name;
+    QTest::keyClick(Find(name), Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible()) << name;
   }
+  EXPECT_EQ(state->EventScripts, edited.EventScripts);
+  EXPECT_EQ(state->Stages, edited.Stages);
+
+  QPlainTextEdit* story = Box("编辑框_剧情");
+  Reveal(story);
+  story->setFocus();
+  story->selectAll();
+  QTest::keyClick(story, Qt::Key_D);
+  QTest::keyClick(story, Qt::Key_Escape);
+  QTest::keyClick(story, Qt::Key_E);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(story->toPlainText(), U("de"));
+  EXPECT_EQ(state->DialogueStore.StoryDialogues[1][1], "de");
+  EXPECT_EQ(state->Stages, edited.Stages);
+  Click("按钮2");
 }
 
 TEST_F(EventEditorFixture, OkPacksTheScriptsIntoTheBanksAndCloses) {
