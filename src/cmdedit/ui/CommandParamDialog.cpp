@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -371,6 +372,15 @@ void CommandParamDialog::CommandParamDialogOk() {
 void CommandParamDialog::CommandParamDialogCancel() {
   if (OpcodeUsesDialogueTools(state_.EditedOpcode)) RestoreDialogueBackup(state_);
   reject();
+}
+
+// Esc is 取消, with its restore of the dialogue texts; only the frame keeps them.
+void CommandParamDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    CommandParamDialogCancel();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 std::optional<ByteSet> EditCommand(AppState& state, int stage, const ByteSet& line, QWidget* parent) {

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,6 +29,9 @@ class CommandParamDialog : public QDialog {
   CommandParamDialog(AppState& state, int stage, std::optional<ByteSet> existing, QWidget* parent = nullptr);
 
   const std::optional<ByteSet>& Command() const { return command_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();

@@ -390,6 +390,17 @@ TEST_F(CommandParamDialogTest, EditingATextReachesTheStoreAndCancelPutsItBack) {
   EXPECT_EQ(Store(5, 10), "kept");
 }
 
+TEST_F(CommandParamDialogTest, EscIsCancelAndPutsTheTextBack) {
+  OpenNew(0x40);
+  const DialogueSet before = state->DialogueStore;
+  TextBox()->setPlainText(U("new"));
+  ASSERT_EQ(Store(1, 1), "new");
+  QTest::keyClick(TextBox(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(state->DialogueStore, before);
+}
+
 TEST_F(CommandParamDialogTest, ClosingByTheFrameKeepsTheEditedTexts) {
   OpenNew(0x40);
   TextBox()->setPlainText(U("new"));
