@@ -7,10 +7,9 @@
 // Each whole-step benchmark takes the image size as its argument (0 typical,
 // 1 heavy) and reports its time in floors as the counter "floors" (printed
 // with an "s", as Google Benchmark marks an inverted rate), so the ratio reads
-// in one run; BM_Floor shows the floor itself.
+// in one run; BM_Floor, run first in the same program, shows the floor itself.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -56,36 +55,21 @@ struct ImageFile {
   }
 };
 
-// The buffers stay from run to run, so that the floor holds no page faults of
-// fresh memory, which would make it depend on what the allocator did before.
+// The floor itself: a fresh buffer, as a load gets one, read from the file
+// with one read, copied and summed.
 inline std::uint64_t ReadCopySum(const std::filesystem::path& path) {
-  static ByteSet bytes, copy;
+  ByteSet bytes(static_cast<std::size_t>(std::filesystem::file_size(path)));
   std::ifstream in(path, std::ios::binary);
-  bytes.resize(static_cast<std::size_t>(std::filesystem::file_size(path)));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  copy.assign(bytes.begin(), bytes.end());
+  const ByteSet copy = bytes;
   benchmark::DoNotOptimize(copy.data());
   return std::accumulate(copy.begin(), copy.end(), std::uint64_t{0});
 }
 
-// The fastest of a few runs after a warm-up.
-inline double MeasureFloor(const std::filesystem::path& path) {
-  double fastest = 1e9;
-  for (int i = 0; i < 40; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ReadCopySum(path));
-    const double run = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (i >= 10) fastest = std::min(fastest, run);
-  }
-  return fastest;
-}
-
-// Both images, and the floor measured before the program builds any window
-// (some of Qt's work behind a window slows everything down for a while).
+// Both images, built once per program.
 struct Images {
   ImageFile typical{0};
   ImageFile heavy{1};
-  double floorSeconds = MeasureFloor(typical.rom);
 };
 
 inline const Images& BuiltImages() {
@@ -93,22 +77,38 @@ inline const Images& BuiltImages() {
   return images;
 }
 inline const ImageFile& Image(std::int64_t heavy) { return heavy ? BuiltImages().heavy : BuiltImages().typical; }
-inline double FloorSeconds() { return BuiltImages().floorSeconds; }
 
-// Labels the run with its image size and reports its time per iteration
-// divided by the floor.
-inline void CountFloors(benchmark::State& state) {
-  state.SetLabel(state.range(0) ? "heavy" : "typical");
-  state.counters["floors"] =
-      benchmark::Counter(FloorSeconds(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+// The mean time of an iteration of BM_Floor in this program, or 0 before it ran.
+inline double& FloorSeconds() {
+  static double seconds = 0;
+  return seconds;
 }
 
-// The floor for an image file of either size (both are 0x80010 bytes).
+// Labels the run with its image size and reports its time per iteration
+// divided by the floor, once BM_Floor has run.
+inline void CountFloors(benchmark::State& state) {
+  state.SetLabel(state.range(0) ? "heavy" : "typical");
+  if (FloorSeconds() > 0)
+    state.counters["floors"] =
+        benchmark::Counter(FloorSeconds(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The floor for an image file of either size (both are 0x80010 bytes), timed
+// as the steps are, in real time per iteration.
 inline void BM_Floor(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ReadCopySum(Image(0).rom));
+  const std::filesystem::path& rom = Image(0).rom;  // the images are built outside the timing
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadCopySum(rom));
+  FloorSeconds() = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                   static_cast<double>(state.iterations());
 }
 
 }  // namespace zarq::bench
+
+// Registers the floor; every whole-step program registers it first, so that
+// it runs before any window is built (some of Qt's work behind a window slows
+// everything down for a while) and its steps can be read in floors.
+#define ZARQ_FLOOR_BENCHMARK() BENCHMARK(zarq::bench::BM_Floor)->UseRealTime()->Unit(benchmark::kMillisecond)
 
 // Registers a whole-step benchmark for the typical and the heavy image.
 #define ZARQ_IMAGE_BENCHMARK(fn) \

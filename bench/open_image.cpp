@@ -9,6 +9,8 @@ namespace {
 
 using namespace zarq;
 
+ZARQ_FLOOR_BENCHMARK();
+
 void BM_OpenImage(benchmark::State& state) {
   test::ScriptedScope scripted;
   const bench::ImageFile& file = bench::Image(state.range(0));
@@ -34,7 +36,5 @@ void BM_OpenSecondImage(benchmark::State& state) {
   bench::CountFloors(state);
 }
 ZARQ_IMAGE_BENCHMARK(BM_OpenSecondImage);
-
-BENCHMARK(bench::BM_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "model/AppState.h"
 #include "rom/LoadRom.h"
 
+ZARQ_FLOOR_BENCHMARK();
+
 static void BM_SaveRomImage(benchmark::State& state) {
   zarq::test::TempDir dir;
   const std::string config = (dir / "默认配置文件").string();
@@ -44,5 +46,3 @@ static void BM_SaveRom(benchmark::State& state) {
   zarq::bench::CountFloors(state);
 }
 ZARQ_IMAGE_BENCHMARK(BM_SaveRom);
-
-BENCHMARK(zarq::bench::BM_Floor)->Unit(benchmark::kMillisecond);

@@ -1,47 +1,38 @@
-// Opening 数据库 as the user waits for it: the dialogue decoded, every page
-// filled and the window drawn for the first time. The window is built once,
-// as the editor builds it, and hidden again between runs.
+// Opening 数据库 as a user meets it: the first opening after 打开, chosen from
+// the main window's 数据 menu. The dialogue is decoded, every page filled, the
+// main window disabled, and both windows drawn.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QWidget>
+#include <memory>
 
 #include "BenchImages.h"
+#include "BenchShell.h"
 #include "ScriptedPlatform.h"
-#include "database/ui/DatabaseWindow.h"
 
 namespace {
 
 using namespace zarq;
 
+ZARQ_FLOOR_BENCHMARK();
+
 void BM_OpenDatabase(benchmark::State& state) {
   test::ScriptedScope scripted;
-  const auto app = bench::Image(state.range(0)).Open();
-  QWidget main;
-  DatabaseWindow db(*app);
-  db.SetMainWindow(&main);
-  main.show();
-  const auto open = [&] {
-    db.OpenDatabaseMenu();
-    QApplication::processEvents();
-  };
-  const auto close = [&] {
-    db.hide();
-    main.setEnabled(true);
-    QApplication::processEvents();
-  };
-  open();  // the first window of a run also loads the fonts
-  close();
+  const bench::ImageFile& file = bench::Image(state.range(0));
   for (auto _ : state) {
-    open();
     state.PauseTiming();
-    close();
+    auto shell = std::make_unique<bench::Shell>(file, scripted);
+    state.ResumeTiming();
+    shell->Choose("数据库");
+    bench::ProcessUntilDrawn();
+    state.PauseTiming();
+    shell->database.close();  // 取消
+    shell.reset();
+    QApplication::processEvents();
     state.ResumeTiming();
   }
   bench::CountFloors(state);
 }
 ZARQ_IMAGE_BENCHMARK(BM_OpenDatabase);
-
-BENCHMARK(bench::BM_Floor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
