@@ -73,8 +73,10 @@ QStringList ToQtNameFilters(const std::string& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    // Qt reads the patterns from the last parentheses; keep the description as it is.
-    out << parts[i] + " (" + patterns + ")";
+    // Qt reads the patterns from the last parentheses; a description that
+    // already ends in them is shown as it is, not with them twice.
+    const QString shown = "(" + patterns + ")";
+    out << (parts[i].endsWith(shown) ? parts[i] : parts[i] + " " + shown);
   }
   return out;
 }

@@ -30,7 +30,8 @@ bool InstallQtTranslation(QCoreApplication& app);
 // the windows' many list rows and combo items at about half the cost.
 void PreferUnshapedText();
 
-// "desc|pattern|desc|pattern" as Qt name filters ("desc (pattern)").
+// "desc|pattern|desc|pattern" as Qt name filters ("desc (pattern)"; a
+// description ending in "(pattern)" stays as it is).
 QStringList ToQtNameFilters(const std::string& filter);
 // Appends the default extension when the chosen name has none.
 QString WithDefaultExtension(const QString& path, const std::string& extension);
