@@ -9,12 +9,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -50,7 +54,26 @@ void AddButtons(QMessageBox& box, Buttons buttons) {
     if (QAbstractButton* button = box.button(c.button)) button->setText(QString::fromUtf8(c.text));
 }
 
+// Room in a title bar beside its caption: the window menu, the buttons and
+// the frame's padding.
+constexpr int kTitleBarRoom = 160;
+
+// QMessageBox fixes its own size from its layout, so the width reaches it as
+// an empty row of the layout.
+void KeepCaptionVisible(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width =
+      MessageBoxMinimumWidth(box.windowTitle()) - grid->contentsMargins().left() - grid->contentsMargins().right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
+
+int MessageBoxMinimumWidth(const QString& title) {
+  return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 bool InstallQtTranslation(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
@@ -101,6 +124,7 @@ Answer QtPlatform::MessageBox(const std::string& text, const std::string& title,
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
   }
   AddButtons(box, buttons);
+  KeepCaptionVisible(box);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;

@@ -23,6 +23,11 @@ class QtPlatform final : public Platform {
   void Pause(int milliseconds) override;
 };
 
+// The least width of a message box captioned `title`: the caption in the
+// title bar's font with room for the window's buttons, so a window manager
+// shows it whole however short the message is.
+int MessageBoxMinimumWidth(const QString& title);
+
 // Loads Qt's own Chinese texts (file dialogs, context menus) when they are
 // installed; false when they are not, and Qt then speaks English.
 bool InstallQtTranslation(QCoreApplication& app);
