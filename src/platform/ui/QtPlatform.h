@@ -31,6 +31,10 @@ int MessageBoxMinimumWidth(const QString& title);
 // Loads Qt's own Chinese texts (file dialogs, context menus) when they are
 // installed; false when they are not, and Qt then speaks English.
 bool InstallQtTranslation(QCoreApplication& app);
+// The program speaks Chinese whatever the system's locale: the Chinese locale
+// is Qt's default, with Qt's own Chinese texts and the program's for the few
+// words of the file dialogs they lack.
+void SpeakChinese(QCoreApplication& app);
 // Chinese and Latin text needs no shaping; without it Qt lays out and draws
 // the windows' many list rows and combo items at about half the cost.
 void PreferUnshapedText();
