@@ -34,10 +34,14 @@ class Application final : public QApplication {
 
 }  // namespace
 
+void PrepareApplication(QApplication& app) {
+  platform::SpeakChinese(app);
+  platform::PreferUnshapedText();
+}
+
 int ProgramStart(int argc, char** argv) {
   Application app(argc, argv);
-  platform::InstallQtTranslation(app);
-  platform::PreferUnshapedText();
+  PrepareApplication(app);
   platform::QtPlatform desktop;
   platform::ScopedPlatform installed(desktop);
 

@@ -123,6 +123,7 @@ std::string FileErrorReason(int error) {
     case ENOTDIR: return "文件不存在";
     case ENOSPC:
     case EDQUOT: return "磁盘空间不足";
+    case ELOOP: return "符号链接的层数过多";
     default: return std::strerror(error);
   }
 }

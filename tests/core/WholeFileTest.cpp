@@ -74,6 +74,20 @@ TEST(ReadWholeFile, AMissingFileIsToldApart) {
   EXPECT_TRUE(ReadWholeFile(dir / "dangling", kCap).Missing());
 }
 
+TEST(WholeFile, ALoopOfSymbolicLinksIsRefusedWithItsReasonAndLeftAsItIs) {
+  test::TempDir dir;
+  fs::create_symlink(dir / "b.nes", dir / "a.nes");
+  fs::create_symlink(dir / "a.nes", dir / "b.nes");
+  const WholeFileRead read = ReadWholeFile(dir / "a.nes", kCap, FileAccess::ReadWrite);
+  EXPECT_FALSE(read.bytes);
+  EXPECT_EQ(read.reason, "符号链接的层数过多");
+  EXPECT_FALSE(read.Missing());
+  EXPECT_EQ(ReplaceFileContents(dir / "a.nes", {1, 2}), "符号链接的层数过多");
+  EXPECT_EQ(ReplaceFileContents(dir / "a.nes", {1, 2}, MissingFile::Create), "符号链接的层数过多");
+  for (const char* name : {"a.nes", "b.nes"}) EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
+}
+
 TEST(ReadWholeFile, ReadWriteRefusesAFileThatMayNotBeWritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
   test::TempDir dir;

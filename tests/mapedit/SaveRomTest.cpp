@@ -290,6 +290,18 @@ TEST_F(SaveRomFixture, MissingFileIsReportedAndNotCreated) {
   EXPECT_NE(ui.ui.messages[0].text.find(PathUtf8(state->RomPath)), std::string::npos);
 }
 
+TEST_F(SaveRomFixture, ALoopOfSymbolicLinksIsReportedInChinese) {
+  Open(SaveTestImage().Bytes());
+  fs::remove(rom);
+  fs::create_symlink(dir / "other.nes", rom);
+  fs::create_symlink(rom, dir / "other.nes");
+  EXPECT_FALSE(Save().imageWritten);
+  ASSERT_EQ(ui.ui.messages.size(), 1u);
+  EXPECT_EQ(ui.ui.messages[0].text,
+            "无法保存文件：" + PathUtf8(state->RomPath) + "\r\n原因：符号链接的层数过多\r\n该文件未被修改。");
+  EXPECT_TRUE(fs::is_symlink(rom));
+}
+
 // A path that became a FIFO, a link to /dev/zero, a folder or a huge file is
 // reported at once; nothing is written there and the edits stay for a later save.
 TEST_F(SaveRomFixture, APathThatIsNoLongerARegularImageFileIsReportedAndLeftAlone) {

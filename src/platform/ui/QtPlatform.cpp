@@ -8,13 +8,20 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -50,7 +57,82 @@ void AddButtons(QMessageBox& box, Buttons buttons) {
     if (QAbstractButton* button = box.button(c.button)) button->setText(QString::fromUtf8(c.text));
 }
 
+// Room in a title bar beside its caption: the window menu, the buttons and
+// the frame's padding.
+constexpr int kTitleBarRoom = 160;
+
+// QMessageBox fixes its own size from its layout, so the width reaches it as
+// an empty row of the layout.
+void KeepCaptionVisible(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width =
+      MessageBoxMinimumWidth(box.windowTitle()) - grid->contentsMargins().left() - grid->contentsMargins().right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+// The words of Qt's file dialogs that its Chinese translation lacks.
+class MissingQtTexts final : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    struct Text {
+      const char* context;
+      const char* source;
+      const char* chinese;
+    };
+    static const Text kTexts[] = {{"QAbstractFileIconProvider", "Folder", "文件夹"},
+                                  {"QAbstractFileIconProvider", "File", "文件"},
+                                  {"QAbstractFileIconProvider", "Shortcut", "快捷方式"},
+                                  {"QAbstractFileIconProvider", "Drive", "驱动器"},
+                                  {"QAbstractFileIconProvider", "Unknown", "未知"}};
+    for (const Text& t : kTexts)
+      if (qstrcmp(context, t.context) == 0 && qstrcmp(source, t.source) == 0) return QString::fromUtf8(t.chinese);
+    return {};
+  }
+};
+
+// Qt's file list writes sizes and dates in the system's locale; these follow
+// the program's own.
+class LocalFileColumns final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != kSize && index.column() != kDate))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex file = mapToSource(index);
+    if (index.column() == kDate) return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    return files->isDir(file) ? QString() : QLocale().formattedDataSize(files->size(file));
+  }
+
+ private:
+  static constexpr int kSize = 1;
+  static constexpr int kDate = 3;
+};
+
+// A file dialog as QFileDialog's own static functions make it, but with the
+// file list in the program's locale; the chosen paths, none when cancelled.
+QStringList RunFileDialog(const FileDialogRequest& r, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
+  QString start = Q(r.initialFolder);
+  if (!r.initialName.empty()) start = start.isEmpty() ? Q(r.initialName) : start + "/" + Q(r.initialName);
+  QFileDialog dialog(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
+  dialog.setFileMode(mode);
+  dialog.setAcceptMode(accept);
+  dialog.setProxyModel(new LocalFileColumns(&dialog));
+  QStringList paths;
+  if (dialog.exec() == QDialog::Accepted)
+    for (const QUrl& url : dialog.selectedUrls()) paths << url.toLocalFile();
+  return paths;
+}
+
 }  // namespace
+
+int MessageBoxMinimumWidth(const QString& title) {
+  return QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title) + kTitleBarRoom;
+}
 
 bool InstallQtTranslation(QCoreApplication& app) {
   auto* translator = new QTranslator(&app);
@@ -59,6 +141,13 @@ bool InstallQtTranslation(QCoreApplication& app) {
     return false;
   }
   return QCoreApplication::installTranslator(translator);
+}
+
+void SpeakChinese(QCoreApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  InstallQtTranslation(app);
+  // Asked first, so it answers only what Qt's translation leaves open.
+  QCoreApplication::installTranslator(new MissingQtTexts(&app));
 }
 
 void PreferUnshapedText() {
@@ -73,8 +162,10 @@ QStringList ToQtNameFilters(const std::string& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    // Qt reads the patterns from the last parentheses; keep the description as it is.
-    out << parts[i] + " (" + patterns + ")";
+    // Qt reads the patterns from the last parentheses; a description that
+    // already ends in them is shown as it is, not with them twice.
+    const QString shown = "(" + patterns + ")";
+    out << (parts[i].endsWith(shown) ? parts[i] : parts[i] + " " + shown);
   }
   return out;
 }
@@ -99,6 +190,7 @@ Answer QtPlatform::MessageBox(const std::string& text, const std::string& title,
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
   }
   AddButtons(box, buttons);
+  KeepCaptionVisible(box);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -109,26 +201,21 @@ Answer QtPlatform::MessageBox(const std::string& text, const std::string& title,
 }
 
 std::optional<std::string> QtPlatform::OpenFileName(const FileDialogRequest& r) {
-  QString start = Q(r.initialFolder);
-  if (!r.initialName.empty()) start = start.isEmpty() ? Q(r.initialName) : start + "/" + Q(r.initialName);
-  const QString path = QFileDialog::getOpenFileName(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
-  if (path.isEmpty()) return std::nullopt;
-  return S(path);
+  const QStringList paths = RunFileDialog(r, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+  if (paths.isEmpty() || paths[0].isEmpty()) return std::nullopt;
+  return S(paths[0]);
 }
 
 std::optional<std::string> QtPlatform::SaveFileName(const FileDialogRequest& r) {
-  QString start = Q(r.initialFolder);
-  if (!r.initialName.empty()) start = start.isEmpty() ? Q(r.initialName) : start + "/" + Q(r.initialName);
-  const QString path = QFileDialog::getSaveFileName(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
-  if (path.isEmpty()) return std::nullopt;
-  return S(WithDefaultExtension(path, r.defaultExtension));
+  const QStringList paths = RunFileDialog(r, QFileDialog::AnyFile, QFileDialog::AcceptSave);
+  if (paths.isEmpty() || paths[0].isEmpty()) return std::nullopt;
+  return S(WithDefaultExtension(paths[0], r.defaultExtension));
 }
 
 std::vector<std::string> QtPlatform::OpenFileNames(const FileDialogRequest& r) {
-  const QStringList paths =
-      QFileDialog::getOpenFileNames(Owner(), Q(r.title), Q(r.initialFolder), ToQtNameFilters(r.filter).join(";;"));
   std::vector<std::string> out;
-  for (const QString& path : paths) out.push_back(S(path));
+  for (const QString& path : RunFileDialog(r, QFileDialog::ExistingFiles, QFileDialog::AcceptOpen))
+    out.push_back(S(path));
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/HexText.h"
 #include "core/ui/Controls.h"
+#include "rom/TextRedecoding.h"
 #include "text/ui/BoxText.h"
 
 namespace zarq {
@@ -238,6 +239,8 @@ void TextLibraryEditor::TextLibraryCharChanged() {
   const ByteSet code = HexTextToBytesFast(code_->text().toStdString());
   if (!state_.FontTable.WriteGlyph(*character, code, state_.RomFile)) return;
   state_.FontTable.Rebind(*character, code);
+  // The names and texts the other windows show read their bytes through the new map.
+  RedecodeGameTexts(state_);
   ShowTextLibraryEntry();
 }
 

@@ -49,8 +49,9 @@ class TextLibraryCanvas : public QWidget {
 
 // 字库编辑: the 256 codes of one segment of the two-byte codes as glyph
 // pictures; typing a character binds it to the selected code, writing its
-// FontMap glyph into `RomFile` and rebinding `FontTable` at once. There is no
-// undo: closing the window keeps every binding made.
+// FontMap glyph into `RomFile`, rebinding `FontTable` and reading the kept game
+// texts again through it at once. There is no undo: closing the window keeps
+// every binding made.
 class TextLibraryEditor : public QDialog {
   Q_OBJECT
  public:

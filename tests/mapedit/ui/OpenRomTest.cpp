@@ -141,6 +141,9 @@ TEST_F(OpenRomFixture, RefusedFilesLeaveTheFirstImageAndItsCaption) {
   TestImage thirtyTwo = MakeStageImage(2);
   thirtyTwo.SetHeaderByte(4, 0x20);
   WriteBytes(dir / "short.nes", ByteSet(100, 0x4E));
+  // Two links that point at each other.
+  std::filesystem::create_symlink(dir / "loop2.nes", dir / "loop1.nes");
+  std::filesystem::create_symlink(dir / "loop1.nes", dir / "loop2.nes");
   struct Case {
     std::string path;
     std::string message;
@@ -150,6 +153,8 @@ TEST_F(OpenRomFixture, RefusedFilesLeaveTheFirstImageAndItsCaption) {
       {(dir / "short.nes").string(), kRefusalShort},
       {(dir / "missing.nes").string(),
        "无法以读写方式打开文件：" + (dir / "missing.nes").string() + "\r\n原因：文件不存在"},
+      {(dir / "loop1.nes").string(),
+       "无法以读写方式打开文件：" + (dir / "loop1.nes").string() + "\r\n原因：符号链接的层数过多"},
   };
   // Refused before a byte is read: the editor neither waits nor runs out of memory.
   const char* reasons[] = {"不是普通文件，而是管道", "不是普通文件，而是设备", "不是普通文件，而是文件夹",

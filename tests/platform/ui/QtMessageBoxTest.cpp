@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -29,11 +31,13 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 struct BoxWatch {
   QString title;
   QStringList captions;  // sorted
+  int width = 0;
   explicit BoxWatch(const QString& press) {
     QTimer::singleShot(0, [this, press] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       title = box->windowTitle();
+      width = box->width();
       QAbstractButton* pressed = nullptr;
       for (QAbstractButton* b : box->buttons()) {
         captions << b->text();
@@ -108,6 +112,27 @@ TEST(QtMessageBox, EveryButtonHasItsChineseCaptionAndGivesItsAnswer) {
     EXPECT_EQ(answer, c.answer) << c.press;
     EXPECT_EQ(watch.title, U("标题"));
   }
+}
+
+TEST(QtMessageBox, EveryBoxIsWideEnoughForItsCaption) {
+  platform::QtPlatform desktop;
+  const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  struct Case {
+    const char* text;
+    const char* title;
+  } cases[] = {{"导出完成！！！", "信息："}, {"好", "检查更新"}, {"", "设置文件无法读取，本次使用默认设置"}};
+  for (const Case& c : cases) {
+    BoxWatch watch(U("确定"));
+    desktop.MessageBox(c.text, c.title, platform::Buttons::Ok, platform::Icon::None);
+    // The caption, a window menu and three buttons of 24 pixels each.
+    EXPECT_GE(watch.width, titleFont.horizontalAdvance(U(c.title)) + 4 * 24) << c.title;
+    EXPECT_GE(watch.width, platform::MessageBoxMinimumWidth(U(c.title))) << c.title;
+  }
+  // A long message keeps the width it needs.
+  const std::string line(60, 'x');
+  BoxWatch watch(U("确定"));
+  desktop.MessageBox(line, "信息：", platform::Buttons::Ok, platform::Icon::None);
+  EXPECT_GE(watch.width, QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(QString(60, 'x')));
 }
 
 TEST(QtMessageBox, TheUpdateQuestionSaysYesAndNoInChinese) {

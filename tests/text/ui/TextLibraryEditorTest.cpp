@@ -4,14 +4,21 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <map>
 
 #include "ScriptedPlatform.h"
 #include "TestImageDialogue.h"
 #include "TestImageFont.h"
+#include "TestImageRecords.h"
 #include "core/GbkCodec.h"
+#include "database/ui/DatabaseWindow.h"
+#include "mapedit/SaveRom.h"
+#include "rom/LoadRom.h"
 #include "text/GameText.h"
 #include "text/ui/TextLibraryEditor.h"
 
@@ -247,6 +254,61 @@ TEST(OpenTextLibraryEditor, RunsTheEditorModallyUntilItIsClosed) {
   });
   OpenTextLibraryEditor(*state, &parent);
   EXPECT_TRUE(sawIt);
+}
+
+// The rows of 数据库's name lists and of its item table (name and description).
+std::map<QString, QStringList> NameRows(DatabaseWindow& db) {
+  std::map<QString, QStringList> rows;
+  for (const char* name : {"列表框_机体选择", "列表框_人物选择", "列表框_武器选择", "选择列表框_精神列表"}) {
+    auto* list = db.findChild<QListWidget*>(U(name));
+    EXPECT_NE(list, nullptr) << name;
+    if (!list) continue;
+    for (int i = 0; i < list->count(); ++i) rows[U(name)] << list->item(i)->text();
+  }
+  auto* items = db.findChild<QTreeWidget*>(U("超级列表框_道具"));
+  for (int i = 0; items && i < items->topLevelItemCount(); ++i)
+    rows[U("道具")] << items->topLevelItem(i)->text(0) + "|" + items->topLevelItem(i)->text(2);
+  return rows;
+}
+
+TEST(TextLibraryBinding, DatabaseThenShowsWhatTheSavedFileReads) {
+  ScriptedScope scripted;
+  TempDir dir;
+  const std::string config = WriteRecordConfig(dir.Path());
+  RecordImageSpec spec = RecordImageSpec::Sample();
+  spec.units.robots[2].name = {0x8C, 0xC9, 0x00, 0xFF};  // "M甲"; persons, weapons and items hold 甲 too
+  spec.tables.SystemTexts[16] = {0x80, 0xC9, 0x00};      // the first spirit command
+  const std::filesystem::path path = dir / "a.nes";
+  MakeRecordImage(spec).WriteFile(path);
+  auto state = InitGlobals();
+  ASSERT_TRUE(LoadRom(*state, path, config).ok);
+
+  {
+    TextLibraryEditor editor(*state);
+    editor.show();
+    ASSERT_EQ(editor.findChild<QLineEdit*>(U("编辑框2"))->text(), "C900");
+    editor.findChild<QLineEdit*>(U("编辑框1"))->setText(U("庚"));  // over 甲
+  }
+
+  QWidget main;
+  main.show();
+  DatabaseWindow db(*state);
+  db.SetMainWindow(&main);
+  db.OpenDatabaseMenu();
+  auto* robots = db.findChild<QListWidget*>(U("列表框_机体选择"));
+  EXPECT_TRUE(robots->item(2)->text().endsWith(U("M庚"))) << robots->item(2)->text().toStdString();
+  const std::map<QString, QStringList> shown = NameRows(db);
+  // Nothing was edited: the save writes the same banks with the new glyph.
+  ASSERT_TRUE(SaveRom(*state, {}).imageWritten);
+  EXPECT_TRUE(scripted.ui.messages.empty());
+
+  auto fresh = InitGlobals();
+  ASSERT_TRUE(LoadRom(*fresh, path, config).ok);
+  DatabaseWindow again(*fresh);
+  again.SetMainWindow(&main);
+  again.OpenDatabaseMenu();
+  EXPECT_EQ(NameRows(again), shown);
+  ASSERT_EQ(shown.size(), 5u);
 }
 
 }  // namespace
