@@ -39,11 +39,12 @@ int SettingNumber(const std::string& text) {
   return negative ? (256 - value) % 256 : value;
 }
 
-std::optional<std::string> RefusedRandomRange(const std::array<std::string, kOtherSettingsBoxes + 1>& boxTexts) {
+std::optional<std::string> RefusedRandomRange(const OtherSettingsTexts& typed, const OtherSettingsTexts& shown) {
   for (const SettingRange& r : kSettingRanges) {
-    const auto text = [&boxTexts](int box) { return boxTexts[static_cast<std::size_t>(box)]; };
-    const long long count = FullSettingNumber(text(r.highBox)) - FullSettingNumber(text(r.lowBox)) + 1;
-    if (count < 0) return std::string(r.name) + "：随机范围的上限小于下限，请改正后再确定。";
+    const auto low = static_cast<std::size_t>(r.lowBox), high = static_cast<std::size_t>(r.highBox);
+    if (typed[low] == shown[low] && typed[high] == shown[high]) continue;
+    const long long count = FullSettingNumber(typed[high]) - FullSettingNumber(typed[low]) + 1;
+    if (count < 1) return std::string(r.name) + "：随机范围的上限小于下限，请改正后再确定。";
     if (count > kMaxRangeCount) return std::string(r.name) + "：随机范围最多255个数，请改正后再确定。";
   }
   return std::nullopt;

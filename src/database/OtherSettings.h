@@ -78,10 +78,15 @@ struct OtherSettings {
 // range of count 0 shows its top as base - 1, which must store count 0 again.
 int SettingNumber(const std::string& text);
 
-// The refusal of the first random range whose boxes give no count byte: the
-// count, top - base + 1 on the numbers as typed, must lie within 0-255 (0 is
-// what a top of base - 1 shows). Nothing when every range fits.
-std::optional<std::string> RefusedRandomRange(const std::array<std::string, kOtherSettingsBoxes + 1>& boxTexts);
+// The texts of 编辑框1-25, by box number (element 0 unused).
+using OtherSettingsTexts = std::array<std::string, kOtherSettingsBoxes + 1>;
+
+// The refusal of the first random range whose boxes give no count of 1-255:
+// top - base + 1 on the numbers as typed. A range whose two boxes still hold
+// the texts `shown` at opening is not checked: it writes its stored bytes
+// again, also the count 0 (shown as top = base - 1) that an image may hold.
+// Nothing when every range fits.
+std::optional<std::string> RefusedRandomRange(const OtherSettingsTexts& typed, const OtherSettingsTexts& shown);
 
 // What the window shows for the banks (a bank the image lacks reads as zeros).
 OtherSettings ReadOtherSettings(const Array1<RomBank>& banks);

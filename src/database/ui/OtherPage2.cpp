@@ -98,7 +98,8 @@ void OtherPage2::BuildItems(QGroupBox* group) {
 void OtherPage2::BuildShops(QGroupBox* group) {
   shopList_ = Place(new QListWidget(group), "列表框_商店", {8, 20, 120, 548});
   for (const char* shop : kShops) shopList_->addItem(U(shop));
-  connect(shopList_, &QListWidget::currentRowChanged, this, &OtherPage2::ShowShopPage);
+  // Also when a Ctrl+click takes the selection away and the current row stays.
+  connect(shopList_, &QListWidget::itemSelectionChanged, this, &OtherPage2::ShowShopPage);
 
   AddLabel(group, "标签_店员", "店员：", {136, 22, 56, 20});
   clerk_ = AddCombo(group, "组合框_店员", {192, 20, 200, 24});
@@ -180,18 +181,19 @@ void OtherPage2::ItemDescriptionEdited() {
 }
 
 ByteSet* OtherPage2::SelectedShop() {
-  const int shop = ShopOfRow(shopList_->currentRow());
+  const QList<QListWidgetItem*> rows = shopList_->selectedItems();
+  const int shop = rows.isEmpty() ? 0 : ShopOfRow(shopList_->row(rows.front()));
   return state_.ShopItems.has(shop) ? &state_.ShopItems[shop] : nullptr;
 }
 
 void OtherPage2::ShowShopPage() {
   const ByteSet* shop = SelectedShop();
-  if (!shop) return;
-  const ByteSet record = *shop;
+  const ByteSet record = shop ? *shop : ByteSet();
   // A record without its four leading bytes has no clerk, dialogue or count
-  // to show; its controls show nothing and store nothing.
+  // to show; its controls show nothing and store nothing. Without a shop
+  // they show no item either.
   const bool whole = WholeShopRecord(record);
-  const std::vector<int> items = ShopItemIndexes(record);
+  const std::vector<int> items = shop ? ShopItemIndexes(record) : std::vector<int>(shopItems_.size(), -1);
   for (int k = 0; k < 4; ++k) SelectIndexQuietly(shopItems_[k], items[static_cast<std::size_t>(k)]);
   SelectIndexQuietly(clerk_, whole ? record[0] - 1 : -1);
   const int d = whole ? record[2] : -1;

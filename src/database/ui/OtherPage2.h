@@ -37,7 +37,7 @@ class OtherPage2 : public DatabasePage {
   void ItemNameEdited();
   void ItemPriceEdited();
   void ItemDescriptionEdited();
-  // The record of the shop row chosen in 列表框_商店, or null.
+  // The record of the shop whose row of 列表框_商店 is selected, or null.
   ByteSet* SelectedShop();
   void ClerkDialogueEdited(int k);
   void SystemDialogueChosen(int index);

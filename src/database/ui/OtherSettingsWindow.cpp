@@ -129,6 +129,7 @@ void OtherSettingsWindow::LoadOtherSettings() {
   const OtherSettings settings = ReadOtherSettings(state_.RomBanks);
   for (int n = 1; n <= kOtherSettingsBoxes; ++n)
     SetEditText(boxes_[static_cast<std::size_t>(n)], QString::number(settings.boxes[static_cast<std::size_t>(n)]));
+  shown_ = BoxTexts();
   // A stored number the table lacks selects nothing, and is kept by 确定.
   for (std::size_t k = 0; k < units_.size(); ++k) SelectItemQuietly(units_[k], settings.units[k]);
 }
@@ -142,12 +143,16 @@ OtherSettings OtherSettingsWindow::Settings() const {
   return settings;
 }
 
-void OtherSettingsWindow::SaveOtherSettings() {
-  std::array<std::string, kOtherSettingsBoxes + 1> texts;
+OtherSettingsTexts OtherSettingsWindow::BoxTexts() const {
+  OtherSettingsTexts texts;
   for (int n = 1; n <= kOtherSettingsBoxes; ++n)
     texts[static_cast<std::size_t>(n)] = boxes_[static_cast<std::size_t>(n)]->text().toStdString();
+  return texts;
+}
+
+void OtherSettingsWindow::SaveOtherSettings() {
   // A range that has no count byte is not written; the window stays open to correct it.
-  if (const std::optional<std::string> refused = RefusedRandomRange(texts)) {
+  if (const std::optional<std::string> refused = RefusedRandomRange(BoxTexts(), shown_)) {
     platform::Current().MessageBox(*refused, "提示", platform::Buttons::Ok, platform::Icon::Warning);
     return;
   }

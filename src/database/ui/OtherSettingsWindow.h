@@ -25,8 +25,10 @@ class OtherSettingsWindow : public QDialog {
   void BuildControls();
   void LoadOtherSettings();
   void SaveOtherSettings();
+  OtherSettingsTexts BoxTexts() const;
 
   AppState& state_;
+  OtherSettingsTexts shown_;                                 // the box texts at opening
   std::array<QLineEdit*, kOtherSettingsBoxes + 1> boxes_{};  // by box number
   std::array<QComboBox*, kStartingUnitCombos> units_{};
 };

@@ -60,16 +60,18 @@ QLineEdit* AddNameBox(QGroupBox* basics, QHBoxLayout* layout, const char* boxNam
 // fill makes them with their texts instead of setting each one after. The
 // rows behind the list's used ones take the shared empty rows' texts, and a
 // refill sets only those of them that showed a line of the last fill:
-// `shown` counts the rows that may show something else.
+// `shown` counts the rows that may show something else. A dialogue's line
+// breaks are left out of its row, as in every one-line control.
 void FillInPlace(QListWidget* list, const Array1<GbkText>& usedRows, const QStringList& emptyRows, int& shown) {
   const int used = usedRows.size();
+  const auto usedRow = [&usedRows](int r) { return OneLineText(FromGbk(usedRows[r + 1])); };
   if (list->count() == 0) {
     QStringList texts;
     texts.reserve(kEventListLines);
-    for (int r = 0; r < kEventListLines; ++r) texts << (r < used ? FromGbk(usedRows[r + 1]) : emptyRows[r]);
+    for (int r = 0; r < kEventListLines; ++r) texts << (r < used ? usedRow(r) : emptyRows[r]);
     SetRowsQuietly(list, texts);
   } else {
-    for (int r = 0; r < used && r < list->count(); ++r) list->item(r)->setText(FromGbk(usedRows[r + 1]));
+    for (int r = 0; r < used && r < list->count(); ++r) list->item(r)->setText(usedRow(r));
     for (int r = used; r < shown && r < list->count(); ++r) list->item(r)->setText(emptyRows[r]);
   }
   shown = used;

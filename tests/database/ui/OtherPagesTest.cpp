@@ -1,8 +1,10 @@
 // Pages 其他修改1 and 其他修改2: system texts, spirit commands, items, shops,
 // growth and experience; and their way through 确定 into the image.
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "DatabaseWindowFixture.h"
+#include "MainWindowDatabase.h"
 #include "rom/ShopDialogue.h"
 #include "text/DialogueReader.h"
 
@@ -592,4 +594,97 @@ TEST_F(OtherPages, AShopRecordWithoutItsFourBytesStoresNothing) {
       if (k != 3) EXPECT_EQ(state->ShopItems[k], opened[k]) << at << " shop " << k;
     }
   }
+}
+
+namespace {
+
+const char* const kShopCombos[] = {"组合框_店员",  "组合框_道具1", "组合框_道具2",
+                                   "组合框_道具3", "组合框_道具4", "组合框_系统对话"};
+
+// A click on a row of 列表框_商店; with Ctrl on the selected row it takes the
+// selection away and the row stays current.
+void ClickShopRow(QListWidget* shops, int row, Qt::KeyboardModifiers keys) {
+  QTest::mouseClick(shops->viewport(), Qt::LeftButton, keys, shops->visualItemRect(shops->item(row)).center());
+}
+
+}  // namespace
+
+// With no shop row selected the shop controls show nothing of any shop and
+// take no input; what their handlers are given from code stores nothing.
+TEST_F(OtherPages, WithoutASelectedShopTheShopControlsAreBlankAndDisabled) {
+  ShowPage(DatabaseWindow::kOtherPage2);
+  QListWidget* shops = List("列表框_商店");
+  const Array1<ByteSet> opened = state->ShopItems;
+  const DialogueSet texts = state->DialogueStore;
+  ASSERT_TRUE(shops->item(0)->isSelected());
+  ClickShopRow(shops, 0, Qt::ControlModifier);
+  ASSERT_TRUE(shops->selectedItems().isEmpty());
+  ASSERT_EQ(shops->currentRow(), 0);
+
+  for (const char* name : kShopCombos) {
+    EXPECT_EQ(Combo(name)->currentIndex(), -1) << name;
+    EXPECT_FALSE(Combo(name)->isEnabled()) << name;
+    QTest::keyClick(Combo(name), Qt::Key_Down);
+    EXPECT_EQ(Combo(name)->currentIndex(), -1) << name;
+  }
+  for (int k = 1; k <= kClerkDialogues; ++k) {
+    const std::string name = "编辑框_sd" + std::to_string(k);
+    QPlainTextEdit* box = Box(name.c_str());
+    EXPECT_TRUE(box->toPlainText().isEmpty()) << name;
+    EXPECT_FALSE(box->isEnabled()) << name;
+    QTest::keyClicks(box, "Z");
+    EXPECT_TRUE(box->toPlainText().isEmpty()) << name;
+  }
+  Choose("组合框_道具1", 3);
+  Choose("组合框_店员", 4);
+  Box("编辑框_sd1")->setPlainText("Z");
+  Choose("组合框_系统对话", 2);
+  Box("编辑框_sd2")->setPlainText("Z");
+  EXPECT_EQ(state->ShopItems, opened);
+  EXPECT_TRUE(state->DialogueStore == texts);
+
+  // Choosing a shop shows it and opens its controls again.
+  ClickShopRow(shops, 2, Qt::NoModifier);
+  const ByteSet& shop = state->ShopItems[3];
+  EXPECT_EQ(Combo("组合框_店员")->currentIndex(), shop[0] - 1);
+  EXPECT_EQ(Combo("组合框_系统对话")->currentIndex(), shop[2]);
+  EXPECT_EQ(Combo("组合框_道具1")->currentIndex(), shop[4] + 1);
+  EXPECT_EQ(Box("编辑框_sd1")->toPlainText(), Q(state->DialogueStore.SystemDialogues[shop[2] + 1]));
+  for (const char* name : kShopCombos) EXPECT_TRUE(Combo(name)->isEnabled()) << name;
+  EXPECT_TRUE(Box("编辑框_sd7")->isEnabled());
+  EXPECT_EQ(state->ShopItems, opened);
+}
+
+namespace {
+
+// 打开, 数据库, a Ctrl+click that leaves no shop row selected, then `give`
+// on the open window, 确定 and 保存: the saved file.
+ByteSet SavedWithoutAShop(const std::function<void(DatabaseWindow&)>& give) {
+  ScriptedScope s;
+  MainWindowDatabase w(s.ui, MakeDatabaseImage());
+  w.Item("数据库")->trigger();
+  EXPECT_TRUE(w.database.isVisible());
+  w.database.findChild<QTabWidget*>(U("高级选择夹1"))->setCurrentIndex(DatabaseWindow::kOtherPage2);
+  QListWidget* shops = w.database.findChild<QListWidget*>(U("列表框_商店"));
+  ClickShopRow(shops, 0, Qt::ControlModifier);
+  EXPECT_TRUE(shops->selectedItems().isEmpty());
+  give(w.database);
+  w.database.findChild<QPushButton*>(U("按钮7"))->click();
+  EXPECT_FALSE(w.database.isVisible());
+  w.Item("保存")->trigger();
+  EXPECT_TRUE(s.ui.messages.empty());
+  return ReadBytes(w.path);
+}
+
+}  // namespace
+
+// Through the main window: what the shop controls are given with no shop row
+// selected changes nothing of the file 确定 and 保存 write.
+TEST(ShopControlsWithoutAShop, OkAndSaveWriteWhatTheyWriteWithoutTheEdits) {
+  const ByteSet untouched = SavedWithoutAShop([](DatabaseWindow&) {});
+  const ByteSet given = SavedWithoutAShop([](DatabaseWindow& database) {
+    for (const char* name : kShopCombos) database.findChild<QComboBox*>(U(name))->setCurrentIndex(3);
+    database.findChild<QPlainTextEdit*>(U("编辑框_sd1"))->setPlainText(U("Z"));
+  });
+  EXPECT_TRUE(given == untouched);
 }

@@ -302,28 +302,37 @@ TEST_F(OtherSettingsMenuTest, CancelLeavesBanksAndView) {
 
 }  // namespace
 
-// A random range is stored as its base and a count byte: a top below the
-// base (but the base - 1 that count 0 shows) or more than 255 numbers has
-// no count byte, and 确定 is refused naming the range; nothing is written.
+// A random range is stored as its base and a count byte of 1-255: a typed top
+// below the base, or more than 255 numbers, is refused naming the range, and
+// nothing is written. A range left as the image holds it (愤怒 7 至 6, count
+// 0) is stored again.
 TEST_F(OtherSettingsWindowTest, ARangeWithoutACountByteIsRefusedByName) {
   const struct {
     int lowBox;
     const char* base;
     const char* top;
-    const char* refusal;  // nullptr: stored
-    int countAddress, count;
+    const char* refusal;  // nullptr: stored as these two bytes
+    int storedBase, storedCount;
   } cases[] = {
-      {18, "9", "7", "怒：随机范围的上限小于下限，请改正后再确定。", 0xA881, 0},
-      {18, "9", "8", nullptr, 0xA881, 0},
-      {18, "9", "9", nullptr, 0xA881, 1},
-      {20, "9", "5", "狂怒：随机范围的上限小于下限，请改正后再确定。", 0xA89F, 0},
-      {22, "0", "-2", "愤怒：随机范围的上限小于下限，请改正后再确定。", 0xA890, 0},
-      {22, "0", "-1", nullptr, 0xA890, 0},
-      {24, "0", "254", nullptr, 0xA80A, 255},
-      {24, "0", "255", "维修：随机范围最多255个数，请改正后再确定。", 0xA80A, 0},
-      {24, "200", "454", nullptr, 0xA80A, 255},
-      {24, "200", "455", "维修：随机范围最多255个数，请改正后再确定。", 0xA80A, 0},
+      {18, "5", "5", nullptr, 5, 1},
+      {18, "5", "6", nullptr, 5, 2},
+      {18, "6", "5", "怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {18, "9", "5", "怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {18, "9", "8", "怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {18, "9", "9", nullptr, 9, 1},
+      {20, "9", "5", "狂怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {22, "7", "6", nullptr, 7, 0},
+      {22, "8", "6", "愤怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {22, "0", "-1", "愤怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {22, "0", "-2", "愤怒：随机范围的上限小于下限，请改正后再确定。", 0, 0},
+      {24, "0", "254", nullptr, 0, 255},
+      {24, "0", "255", "维修：随机范围最多255个数，请改正后再确定。", 0, 0},
+      {24, "200", "454", nullptr, 200, 255},
+      {24, "200", "455", "维修：随机范围最多255个数，请改正后再确定。", 0, 0},
   };
+  // Base and count address of each range, by its base box.
+  const std::map<int, std::pair<int, int>> addresses = {
+      {18, {0xA887, 0xA881}}, {20, {0xA8A5, 0xA89F}}, {22, {0xA896, 0xA890}}, {24, {0xA810, 0xA80A}}};
   for (const auto& c : cases) {
     state = test::LoadImageState(image);
     s.ui.messages.clear();
@@ -341,7 +350,9 @@ TEST_F(OtherSettingsWindowTest, ARangeWithoutACountByteIsRefusedByName) {
     } else {
       EXPECT_TRUE(s.ui.messages.empty()) << at;
       EXPECT_EQ(window->result(), QDialog::Accepted) << at;
-      EXPECT_EQ(state->RomBanks[14].Get(c.countAddress), c.count) << at;
+      const auto [baseAddress, countAddress] = addresses.at(c.lowBox);
+      EXPECT_EQ(state->RomBanks[14].Get(baseAddress), c.storedBase) << at;
+      EXPECT_EQ(state->RomBanks[14].Get(countAddress), c.storedCount) << at;
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "TestImageDialogue.h"
 #include "TestImagePacking.h"
 #include "app/Shell.h"
+#include "core/ui/WidgetPolicy.h"
 #include "mapedit/ui/MainWindow.h"
 #include "rom/EventBlock.h"
 
@@ -461,4 +462,45 @@ TEST_F(RefusedEventOk, ClosedByItsBoxAfterARefusalTheTablesAndBanksAreAsOpened) 
   EXPECT_EQ(state->VictoryTexts, victory);
   EXPECT_TRUE(state->DialogueStore == texts);
   EXPECT_NE(state->DialogueStore.StoryDialogues[1][1], Gbk(kLongStory.toStdString()));
+}
+
+namespace {
+
+// Every category's first list opens with a dialogue of story text 02/1,
+// whose markup breaks its line: 甲乙 F2 丙.
+test::FullImageSpec BrokenDialogueSpec() {
+  test::FullImageSpec spec = test::FullImageSpec::Standard(4);
+  for (std::vector<test::EventScript>& category : spec.tables.Events) category[0] = {{0x41, 1, 0x02, 0}, {0xDF}};
+  return spec;
+}
+
+struct BrokenDialogueRows : EventEditorRoundTrip {
+  BrokenDialogueRows() : EventEditorRoundTrip(BrokenDialogueSpec()) {}
+};
+
+}  // namespace
+
+// The row of a dialogue whose text breaks its line shows the "\" and the
+// rest of the text, when the list is first filled and when it is filled again.
+TEST_F(BrokenDialogueRows, EveryRowListShowsTheWholeDialogueInItsRow) {
+  const struct {
+    const char* rows;
+    const char* entries;
+  } lists[] = {{"列表框_界面事件", "列表框_关卡"},         {"列表框_回合事件", "列表框_关卡"},
+               {"列表框_即时事件", "列表框_关卡"},         {"列表框_我方行动事件", "列表框_我方行动"},
+               {"列表框_敌方行动事件", "列表框_敌方行动"}, {"列表框_劝降事件", "列表框_劝降选择"},
+               {"列表框_地图事件", "列表框_地图事件选择"}};
+  const QString row = U("000：对话：头像:") + FromGbk(state->Persons[1].Name) + U("，内容:甲乙\\丙");
+  WithEditor(
+      [&](test::EditorControls& e) {
+        ASSERT_EQ(state->DialogueStore.StoryDialogues[1][1], Gbk("甲乙\\\r\n丙"));
+        for (const auto& l : lists) EXPECT_EQ(e.Row(l.rows, 0), row) << l.rows;
+        for (const auto& l : lists) {
+          e.List(l.entries)->setCurrentRow(1);
+          ASSERT_NE(e.Row(l.rows, 0), row) << l.rows;
+          e.List(l.entries)->setCurrentRow(0);
+          EXPECT_EQ(e.Row(l.rows, 0), row) << l.rows;
+        }
+      },
+      "按钮2");
 }
