@@ -13,22 +13,20 @@ namespace zarq {
 
 void ConnectDataMenu(MainWindow& main, AppState& state, DatabaseWindow* database) {
   if (database) database->SetMainWindow(&main);
-  auto on = [&main](const char* name, auto handler) {
-    QAction* item = main.findChild<QAction*>(QString::fromUtf8(name));
-    QObject::connect(item, &QAction::triggered, &main, handler);
-  };
+  const MainWindow::DataMenuItems& items = main.DataItems();
+  auto on = [&main](QAction* item, auto handler) { QObject::connect(item, &QAction::triggered, &main, handler); };
   MainWindow* window = &main;
   AppState* s = &state;
-  on("数据库", [database] {
+  on(items.database, [database] {
     if (database) database->OpenDatabaseMenu();
   });
-  on("文字库", [s, window] { OpenTextLibraryEditor(*s, window); });
-  on("剧情事件", [s, window] {
+  on(items.textLibrary, [s, window] { OpenTextLibraryEditor(*s, window); });
+  on(items.storyEvents, [s, window] {
     if (OpenEventEditorMenu(*s, window)) window->RefreshMapPage();
   });
-  on("导出机体", [s, window] { ExportAllRobotImages(*s, window->LoadingNote()); });
-  on("导出头像", [s, window] { ExportAllPortraits(*s, window->LoadingNote()); });
-  on("其他", [s, window] {
+  on(items.exportRobots, [s, window] { ExportAllRobotImages(*s, window->LoadingNote()); });
+  on(items.exportPortraits, [s, window] { ExportAllPortraits(*s, window->LoadingNote()); });
+  on(items.other, [s, window] {
     if (OpenOtherSettingsWindow(*s, window)) window->RefreshMainView();
   });
 }

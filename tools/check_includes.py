@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks src/ against the library order declared in src/CMakeLists.txt.
+"""Checks src/ and app/ against the library order declared in src/CMakeLists.txt.
 
 Each `zarq_library(<folder> DEPS <folders>...)` line declares one library and
 the libraries it links. A file may include headers of its own library and of
@@ -7,6 +7,8 @@ the libraries it declares, nothing else: no include goes up or sideways. Every
 declared library must be included somewhere (a library links exactly what it
 includes), libraries are declared after those they use (so there is no
 cycle), and logic libraries (no `ui` in their folder) include no Qt header.
+The shell in app/ may include every library; nothing in src/ includes app/.
+Project headers are included in quotes, so that none passes as a system header.
 
 Usage: check_includes.py [source root]   (default: the repository root)
 """
@@ -16,6 +18,10 @@ import sys
 
 DECLARATION = re.compile(r"^\s*zarq_library\(\s*([\w/]+)((?:\s+DEPS(?:\s+[\w/]+)*)?)\s*\)", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
+# <QString>, <QtCore/QString>, <QtCore>, the lower-case <qstring.h>, <QtCore/qstring.h>, and
+# each of them under the package's folder (<qt6/QtCore/QString>), which the system include path also finds.
+QT_HEADER = re.compile(r"(qt\d*/)?(Q[A-Za-z]*(/|$)|q\w*\.h$)")
+SHELL = "app"
 
 
 def read_libraries(cmake_file):
@@ -37,6 +43,33 @@ def library_of(path, libraries):
     return candidate if candidate in libraries else None
 
 
+def source_files(folder):
+    if not folder.is_dir():
+        return []
+    return [f for f in sorted(folder.rglob("*")) if f.suffix in (".h", ".cpp") and f.is_file()]
+
+
+def includes(file):
+    """(angle brackets?, header) of every include of the file."""
+    for match in INCLUDE.finditer(file.read_text(encoding="utf-8", errors="replace")):
+        yield match.group(1) == "<", match.group(2)
+
+
+def quoted(angle, header):
+    return f"<{header}>" if angle else f"\"{header}\""
+
+
+def is_shell(header):
+    return pathlib.PurePosixPath(header).parts[0] == SHELL
+
+
+def angle_error(root, where, header, libraries):
+    """A project header in angle brackets; system, Qt and other package headers pass."""
+    if library_of(header, libraries) or is_shell(header) or (root / "src" / header).is_file():
+        return [f"{where}: includes project header <{header}> in angle brackets; use \"{header}\""]
+    return []
+
+
 def check(root):
     src = root / "src"
     libraries = read_libraries(src / "CMakeLists.txt")
@@ -56,32 +89,44 @@ def check(root):
         declared.append(name)
 
     used = {name: set() for name in libraries}
-    for file in sorted(src.rglob("*")):
-        if file.suffix not in (".h", ".cpp") or not file.is_file():
-            continue
+    for file in source_files(src):
         relative = file.relative_to(src).as_posix()
         owner = library_of(relative, libraries)
         if owner is None:
             errors.append(f"src/{relative}: belongs to no declared library")
             continue
         logic = not owner.endswith("/ui")
-        for match in INCLUDE.finditer(file.read_text(encoding="utf-8", errors="replace")):
-            angle, header = match.group(1) == "<", match.group(2)
+        for angle, header in includes(file):
+            where = f"src/{relative}"
+            if logic and QT_HEADER.match(header):
+                errors.append(f"{where}: logic library {owner} includes Qt header {quoted(angle, header)}")
+                continue
             if angle:
-                if logic and re.match(r"Q[A-Za-z]*(/|$)", header):
-                    errors.append(f"src/{relative}: logic library {owner} includes Qt header <{header}>")
+                errors += angle_error(root, where, header, libraries)
+                continue
+            if is_shell(header):
+                errors.append(f"{where}: {owner} includes \"{header}\" of the shell, which no library may include")
                 continue
             target = library_of(header, libraries)
             if target is None:
                 if "/" in header:
-                    errors.append(f"src/{relative}: includes \"{header}\", which is in no library")
+                    errors.append(f"{where}: includes \"{header}\", which is in no library")
                 continue
             if target == owner:
                 continue
             if target not in libraries[owner]:
-                errors.append(f"src/{relative}: {owner} includes \"{header}\" of {target}, "
+                errors.append(f"{where}: {owner} includes \"{header}\" of {target}, "
                               f"which it does not link")
             used[owner].add(target)
+
+    # The shell links every library and includes any of them, and itself.
+    for file in source_files(root / SHELL):
+        where = file.relative_to(root).as_posix()
+        for angle, header in includes(file):
+            if angle:
+                errors += angle_error(root, where, header, libraries)
+            elif "/" in header and not is_shell(header) and library_of(header, libraries) is None:
+                errors.append(f"{where}: includes \"{header}\", which is in no library")
 
     for name, deps in libraries.items():
         for dep in deps:

@@ -6,34 +6,13 @@
 namespace zarq {
 
 void TakeDatabaseBackups(AppState& state) {
-  state.RobotsBackup = state.Robots;
-  state.TileStoreBackup = state.TileStore;
-  state.PersonsBackup = state.Persons;
-  state.WeaponsBackup = state.Weapons;
-  state.ItemsBackup = state.Items;
-  state.GrowthBackup = state.Growth;
-  state.ExperienceBackup = state.Experience;
-  state.RangeCorrectionBackup = state.RangeCorrection;
-  state.SystemTextsBackup = state.SystemTexts;
+  ForEachDatabaseBackup([&](auto table, auto copy) { state.*copy = state.*table; });
+  // Never read: dialogue edits are undone by decoding the image again at the next opening.
   state.DatabaseDialogueBackup = state.DialogueStore;
-  state.StagesBackup = state.Stages;
-  state.ShopItemsBackup = state.ShopItems;
-  state.SpiritCostsBackup = state.SpiritCosts;
 }
 
 void RestoreDatabaseBackups(AppState& state) {
-  state.Robots = state.RobotsBackup;
-  state.Persons = state.PersonsBackup;
-  state.TileStore = state.TileStoreBackup;
-  state.Weapons = state.WeaponsBackup;
-  state.Items = state.ItemsBackup;
-  state.Growth = state.GrowthBackup;
-  state.Experience = state.ExperienceBackup;
-  state.RangeCorrection = state.RangeCorrectionBackup;
-  state.SystemTexts = state.SystemTextsBackup;
-  state.Stages = state.StagesBackup;
-  state.ShopItems = state.ShopItemsBackup;
-  state.SpiritCosts = state.SpiritCostsBackup;
+  ForEachDatabaseBackup([&](auto table, auto copy) { state.*table = state.*copy; });
 }
 
 void RebuildGrowthTexts(AppState& state) {

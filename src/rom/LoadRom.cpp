@@ -35,41 +35,22 @@ void CarryOver(const AppState& from, AppState& to) {
   to.StartingUnits = from.StartingUnits;
 }
 
-// Every table the loaders fill. Anything else (clipboards, backups, window
-// values) stays as the current state has it.
-void TakeLoadedTables(AppState& from, AppState& to) {
-  to.RomHead = std::move(from.RomHead);
-  to.RomBanks = std::move(from.RomBanks);
-  to.RomFile = std::move(from.RomFile);
-  to.RomPath = std::move(from.RomPath);
-  to.ConfigDir = std::move(from.ConfigDir);
-  to.Stages = std::move(from.Stages);
-  to.Persons = std::move(from.Persons);
-  to.Weapons = std::move(from.Weapons);
-  to.Robots = std::move(from.Robots);
-  to.Items = std::move(from.Items);
-  to.Growth = std::move(from.Growth);
-  to.Experience = std::move(from.Experience);
-  to.RangeCorrection = std::move(from.RangeCorrection);
-  to.SystemTexts = std::move(from.SystemTexts);
-  to.SpiritCosts = std::move(from.SpiritCosts);
-  to.VictoryTexts = std::move(from.VictoryTexts);
-  to.SystemTextSources = std::move(from.SystemTextSources);
-  to.VictoryTextSources = std::move(from.VictoryTextSources);
-  to.ShopItems = std::move(from.ShopItems);
-  to.StartingUnits = std::move(from.StartingUnits);
-  to.EventScripts = std::move(from.EventScripts);
-  to.TileSetPictures = std::move(from.TileSetPictures);
-  to.StageTitles = std::move(from.StageTitles);
-  to.OwnActionNames = std::move(from.OwnActionNames);
-  to.EnemyActionNames = std::move(from.EnemyActionNames);
-  to.MapEventNames = std::move(from.MapEventNames);
-  to.MusicNames = std::move(from.MusicNames);
-  to.TileStore = std::move(from.TileStore);
-  to.FontTable = std::move(from.FontTable);
-}
-
 }  // namespace
+
+int ReadImageTables(AppState& state, ByteSet bytes) {
+  MemoryFile file;
+  file.Open(std::move(bytes));
+  ReadRomImage(state, std::move(file));
+  LoadStages(state);
+  LoadWeapons(state);
+  LoadPersons(state);
+  LoadRobots(state);
+  LoadItemTextAndEventTables(state);
+  BuildStageUnitLists(state);
+  const int mapper = CheckedMapperFor(state.RomHead);
+  ApplyMapperHeader(state, mapper);
+  return mapper;
+}
 
 LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::filesystem::path& configDir,
                       const std::filesystem::path& romPath) {
@@ -83,18 +64,8 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::filesystem::pat
     CarryOver(state, *staged);
     staged->ConfigDir = configDir;
     staged->RomPath = romPath;
-    MemoryFile file;
-    file.Open(std::move(bytes));
-    ReadRomImage(*staged, std::move(file));
-    LoadStages(*staged);
-    LoadWeapons(*staged);
-    LoadPersons(*staged);
-    LoadRobots(*staged);
-    LoadItemTextAndEventTables(*staged);
-    BuildStageUnitLists(*staged);
-    result.mapper = CheckedMapperFor(staged->RomHead);
-    ApplyMapperHeader(*staged, result.mapper);
-    TakeLoadedTables(*staged, state);
+    result.mapper = ReadImageTables(*staged, std::move(bytes));
+    ForEachLoadedTable([&](auto table) { state.*table = std::move((*staged).*table); });
   } catch (const std::exception& e) {
     return Refused(std::string("读取文件数据时出错，未打开该文件：") + e.what());
   }

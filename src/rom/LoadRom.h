@@ -5,10 +5,45 @@
 #include <string>
 
 #include "core/Types.h"
+#include "model/AppState.h"
 
 namespace zarq {
 
-struct AppState;
+// Calls f(&AppState::Table) for every table the loaders fill, from the image
+// and the name lists: opening an image replaces exactly these. Anything else
+// (clipboards, backups, window values) stays as the current state has it.
+template <typename F>
+void ForEachLoadedTable(F&& f) {
+  f(&AppState::RomHead);
+  f(&AppState::RomBanks);
+  f(&AppState::RomFile);
+  f(&AppState::RomPath);
+  f(&AppState::ConfigDir);
+  f(&AppState::Stages);
+  f(&AppState::Persons);
+  f(&AppState::Weapons);
+  f(&AppState::Robots);
+  f(&AppState::Items);
+  f(&AppState::Growth);
+  f(&AppState::Experience);
+  f(&AppState::RangeCorrection);
+  f(&AppState::SystemTexts);
+  f(&AppState::SpiritCosts);
+  f(&AppState::VictoryTexts);
+  f(&AppState::SystemTextSources);
+  f(&AppState::VictoryTextSources);
+  f(&AppState::ShopItems);
+  f(&AppState::StartingUnits);
+  f(&AppState::EventScripts);
+  f(&AppState::TileSetPictures);
+  f(&AppState::StageTitles);
+  f(&AppState::OwnActionNames);
+  f(&AppState::EnemyActionNames);
+  f(&AppState::MapEventNames);
+  f(&AppState::MusicNames);
+  f(&AppState::TileStore);
+  f(&AppState::FontTable);
+}
 
 struct LoadRomResult {
   bool ok = false;
@@ -28,5 +63,10 @@ LoadRomResult LoadRom(AppState& state, ByteSet bytes, const std::filesystem::pat
                       const std::filesystem::path& romPath = {});
 // Reads the whole file first; a file that cannot be read is refused.
 LoadRomResult LoadRom(AppState& state, const std::filesystem::path& romPath, const std::filesystem::path& configDir);
+
+// The loaders of LoadRom, in their order, on `state` itself (name lists from
+// its ConfigDir); returns the Mapper choice. Throws on a fault, leaving
+// `state` half filled: LoadRom runs it on a fresh state.
+int ReadImageTables(AppState& state, ByteSet bytes);
 
 }  // namespace zarq

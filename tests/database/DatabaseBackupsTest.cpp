@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "StateMembers.h"
 #include "TestDatabaseState.h"
 #include "core/GbkCodec.h"
 #include "database/DatabaseBackups.h"
@@ -38,20 +42,15 @@ TEST(DatabaseBackups, CancelPutsBackEveryTableButTheDialogue) {
 
   TakeDatabaseBackups(s);
   EditEverything(s);
+  const auto edited = std::make_unique<AppState>(s);
   RestoreDatabaseBackups(s);
 
-  EXPECT_EQ(s.Robots, before->Robots);
-  EXPECT_EQ(s.TileStore, before->TileStore);
-  EXPECT_EQ(s.Persons, before->Persons);
-  EXPECT_EQ(s.Weapons, before->Weapons);
-  EXPECT_EQ(s.Items, before->Items);
-  EXPECT_EQ(s.Growth, before->Growth);
-  EXPECT_EQ(s.Experience, before->Experience);
-  EXPECT_EQ(s.RangeCorrection, before->RangeCorrection);
-  EXPECT_EQ(s.SystemTexts, before->SystemTexts);
-  EXPECT_EQ(s.Stages, before->Stages);
-  EXPECT_EQ(s.ShopItems, before->ShopItems);
-  EXPECT_EQ(s.SpiritCosts, before->SpiritCosts);
+  int n = 0;
+  ForEachDatabaseBackup([&](auto table, auto) {
+    SCOPED_TRACE("table " + std::to_string(++n) + " of the backups");
+    EXPECT_FALSE(test::SameValue((*edited).*table, (*before).*table));  // the edit reached it
+    EXPECT_TRUE(test::SameValue(s.*table, (*before).*table));
+  });
   // Dialogue edits are undone by decoding the image again at the next opening.
   EXPECT_EQ(s.DialogueStore.SystemDialogues[1], "changed");
   EXPECT_EQ(s.DatabaseDialogueBackup, before->DialogueStore);
@@ -92,4 +91,37 @@ TEST(DatabaseBackups, GrowthTextsHoldTwoHexDigitsPerByte) {
   state->GrowthTexts = Array1<GbkText>{"stale"};
   RebuildGrowthTexts(*state);
   EXPECT_EQ(state->GrowthTexts, (Array1<GbkText>{"0F1A", "", "FF"}));
+}
+
+// Every member of the state is in exactly one list: what opening an image
+// replaces, 数据库's copies, or the other members.
+TEST(StateMembers, EveryMemberIsInOneList) {
+  const auto state = InitGlobals();
+  std::vector<const void*> named;
+  test::ForEachMember([&](auto member) { named.push_back(&((*state).*member)); });
+  std::vector<const void*> distinct = named;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_EQ(distinct.size(), named.size()) << "a member is named twice";
+  EXPECT_EQ(named.size(), test::AggregateMemberCount<AppState>())
+      << "a member of AppState is in none of the lists: ForEachLoadedTable, ForEachDatabaseBackup, ForEachOtherMember";
+}
+
+// A table an image gives is either put back by 数据库's 取消 or named as one it
+// leaves alone, so none is forgotten in the backups.
+TEST(StateMembers, EveryLoadedTableIsBackedUpOrNamedAsLeftAlone) {
+  const auto state = InitGlobals();
+  auto address = [&](auto member) -> const void* { return &((*state).*member); };
+  int n = 0, decided = 0;
+  ForEachLoadedTable([&](auto table) {
+    ++n;
+    int times = 0;
+    ForEachDatabaseBackup([&](auto restored, auto) { times += address(restored) == address(table); });
+    test::ForEachTableDatabaseLeaves([&](auto left) { times += address(left) == address(table); });
+    EXPECT_EQ(times, 1) << "loaded table " << n << " is not in exactly one of ForEachDatabaseBackup and "
+                        << "ForEachTableDatabaseLeaves";
+  });
+  ForEachDatabaseBackup([&](auto, auto) { ++decided; });
+  test::ForEachTableDatabaseLeaves([&](auto) { ++decided; });
+  EXPECT_EQ(decided, n) << "a table that no image gives is named as backed up or left alone";
 }

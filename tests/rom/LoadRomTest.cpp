@@ -4,6 +4,9 @@
 
 #include "NonRegularFiles.h"
 #include "ScriptedPlatform.h"
+#include "StateMembers.h"
+#include "TestConfig.h"
+#include "TestDatabaseState.h"
 #include "TestImage.h"
 #include "TestImageStages.h"
 #include "core/GbkCodec.h"
@@ -33,20 +36,13 @@ struct LoadRomFixture : ::testing::Test {
   LoadRomResult Load(const ByteSet& bytes) { return LoadRom(*state, bytes, config, "/roms/game.nes"); }
 };
 
-// The parts of the state that a load replaces.
-void ExpectSameTables(const AppState& a, const AppState& b) {
-  EXPECT_EQ(a.RomHead, b.RomHead);
-  EXPECT_EQ(a.RomBanks, b.RomBanks);
-  EXPECT_EQ(a.RomFile.Bytes(), b.RomFile.Bytes());
-  EXPECT_EQ(a.RomPath, b.RomPath);
-  EXPECT_EQ(a.ConfigDir, b.ConfigDir);
-  EXPECT_EQ(a.Stages, b.Stages);
-  EXPECT_EQ(a.TileSetPictures, b.TileSetPictures);
-  EXPECT_EQ(a.ShopItems, b.ShopItems);
-  EXPECT_EQ(a.StageTitles, b.StageTitles);
-  EXPECT_EQ(a.MapEventNames, b.MapEventNames);
-  EXPECT_EQ(a.MusicNames, b.MusicNames);
-  EXPECT_EQ(a.TileStore, b.TileStore);
+// Every member of the state.
+void ExpectSameState(const AppState& a, const AppState& b) {
+  int n = 0;
+  test::ForEachMember([&](auto member) {
+    ++n;
+    EXPECT_TRUE(test::SameValue(a.*member, b.*member)) << "member " << n;
+  });
 }
 
 }  // namespace
@@ -151,7 +147,7 @@ TEST_F(LoadRomFixture, RefusalsLeaveThePreviousImageAsItWas) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(r.title, "信息：");
-    ExpectSameTables(*state, before);
+    ExpectSameState(*state, before);
   }
   EXPECT_TRUE(ui.ui.messages.empty());  // the caller shows the refusal
 }
@@ -167,7 +163,7 @@ TEST_F(LoadRomFixture, AFileThatCannotBeReadIsRefusedWithItsReason) {
     EXPECT_FALSE(r.ok) << f.what;
     EXPECT_EQ(r.message.rfind(kRefusalUnreadable + f.path.string() + "\r\n原因：", 0), 0u) << r.message;
     EXPECT_EQ(r.title, "信息：");
-    ExpectSameTables(*state, before);
+    ExpectSameState(*state, before);
   }
   EXPECT_TRUE(ui.ui.messages.empty());  // the caller shows the refusal
 }
@@ -221,6 +217,55 @@ TEST_F(LoadRomFixture, ASecondImageReplacesEveryTable) {
   EXPECT_EQ(state->Persons, fresh->Persons);
   EXPECT_EQ(state->Robots, fresh->Robots);
   EXPECT_EQ(state->Weapons, fresh->Weapons);
+}
+
+TEST_F(LoadRomFixture, ASecondImageEqualsAFreshLoadOfItInEveryTable) {
+  const ByteSet first = test::MakeDatabaseImage().Bytes();
+  const ByteSet second = test::MakeDatabaseImage(test::DatabaseImageSpec(6, 5, 4, 3)).Bytes();
+  const std::string secondConfig = test::WriteConfigFolder(dir / "second", {{Gbk("啊"), test::TestGlyph(1)}});
+  const auto alone = InitGlobals(), initial = InitGlobals();
+  ASSERT_TRUE(LoadRom(*alone, second, secondConfig, "/roms/second.nes").ok);
+  AppState& s = *state;
+
+  ASSERT_TRUE(LoadRom(s, first, config, "/roms/first.nes").ok);
+  // The loaded tables start over, so that one the second load leaves behind
+  // shows; every other member holds a value of its own.
+  int n = 0;
+  ForEachLoadedTable([&](auto table) {
+    ++n;
+    ASSERT_FALSE(test::SameValue((*alone).*table, (*initial).*table)) << "loaded table " << n;
+    s.*table = (*initial).*table;
+  });
+  n = 0;
+  test::ForEachUnloadedMember([&](auto member) {
+    ++n;
+    test::Mark(s.*member);
+    ASSERT_FALSE(test::SameValue(s.*member, (*initial).*member)) << "unloaded member " << n;
+  });
+  const auto before = std::make_unique<AppState>(s);
+
+  ASSERT_TRUE(LoadRom(s, second, secondConfig, "/roms/second.nes").ok);
+  n = 0;
+  ForEachLoadedTable([&](auto table) {
+    ++n;
+    EXPECT_TRUE(test::SameValue(s.*table, (*alone).*table)) << "loaded table " << n;
+  });
+  n = 0;
+  test::ForEachUnloadedMember([&](auto member) {
+    ++n;
+    EXPECT_TRUE(test::SameValue(s.*member, (*before).*member)) << "unloaded member " << n;
+  });
+}
+
+TEST_F(LoadRomFixture, TheLoadersFillNothingButTheLoadedTables) {
+  const auto loaded = InitGlobals(), initial = InitGlobals();
+  loaded->ConfigDir = config;
+  ReadImageTables(*loaded, test::MakeDatabaseImage().Bytes());
+  int n = 0;
+  test::ForEachUnloadedMember([&](auto member) {
+    ++n;
+    EXPECT_TRUE(test::SameValue((*loaded).*member, (*initial).*member)) << "unloaded member " << n;
+  });
 }
 
 TEST_F(LoadRomFixture, ASecondImageKeepsWhatNoLoaderFills) {

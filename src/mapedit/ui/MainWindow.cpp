@@ -169,15 +169,15 @@ void MainWindow::BuildMenuBar() {
   connect(AddItem(file, "退出", "退出&(X)"), &QAction::triggered, this, &MainWindow::ExitProgram);
 
   dataMenu_ = AddMenu("数据", "数据&(A)");
-  AddItem(dataMenu_, "数据库", "数据库&(D)");
-  AddItem(dataMenu_, "文字库", "文字库&(W)");
+  dataItems_.database = AddItem(dataMenu_, "数据库", "数据库&(D)");
+  dataItems_.textLibrary = AddItem(dataMenu_, "文字库", "文字库&(W)");
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
+  dataItems_.storyEvents = AddItem(dataMenu_, "剧情事件", "剧情事件&(J)");
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "导出机体", "导出机体&(P)");
-  AddItem(dataMenu_, "导出头像", "导出头像&(L)");
+  dataItems_.exportRobots = AddItem(dataMenu_, "导出机体", "导出机体&(P)");
+  dataItems_.exportPortraits = AddItem(dataMenu_, "导出头像", "导出头像&(L)");
   dataMenu_->addSeparator();
-  AddItem(dataMenu_, "其他", "其他&(T)");
+  dataItems_.other = AddItem(dataMenu_, "其他", "其他&(T)");
   dataMenu_->menuAction()->setVisible(false);
 
   mapperMenu_ = AddMenu("Mapper", "Mapper&(M)");

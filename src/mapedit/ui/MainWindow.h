@@ -33,7 +33,20 @@ class MainWindow : public QMainWindow {
   // Tab pages of 高级选择夹1; the page decides what the map shows and what a click on it does.
   enum Page { kBattleMapPage = 0, kUnitsPage = 1, kShopsPage = 2 };
 
+  // The items of 数据, which open the windows of the subsystems above; the
+  // shell connects them by these names, not by their object names.
+  struct DataMenuItems {
+    QAction* database = nullptr;         // 数据库
+    QAction* textLibrary = nullptr;      // 文字库
+    QAction* storyEvents = nullptr;      // 剧情事件
+    QAction* exportRobots = nullptr;     // 导出机体
+    QAction* exportPortraits = nullptr;  // 导出头像
+    QAction* other = nullptr;            // 其他
+  };
+
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+
+  const DataMenuItems& DataItems() const { return dataItems_; }
 
   // The details the about box shows.
   void SetUserSettings(const UserSettings& settings) { settings_ = settings; }
@@ -141,6 +154,7 @@ class MainWindow : public QMainWindow {
 
   QAction* save_ = nullptr;
   QMenu* dataMenu_ = nullptr;
+  DataMenuItems dataItems_;
   QMenu* mapperMenu_ = nullptr;
   QAction* mapper194_ = nullptr;
   QAction* mapper74_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -139,6 +140,18 @@ struct MainRoads : ::testing::Test {
       ASSERT_NE(dialog, nullptr);
       inside(dialog);
     });
+  }
+  // Chooses 数据 > `item` with the mouse in the menu bar, as a user does.
+  void ChooseDataItem(const char* item) {
+    QMenuBar* bar = main->menuBar();
+    auto* data = main->findChild<QMenu*>(U("数据"));
+    ASSERT_TRUE(data->menuAction()->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(data->menuAction()).center());
+    ASSERT_TRUE(data->isVisible());
+    QAction* action = Item(item);
+    ASSERT_NE(action, nullptr) << item;
+    QTest::mouseClick(data, Qt::LeftButton, {}, data->actionGeometry(action).center());
+    EXPECT_FALSE(data->isVisible());
   }
   void MapClick(QPoint at, Qt::MouseButton b) {
     QWidget* viewport = main->findChild<ObjectCanvas*>(U("动画框_地图"))->viewport();
@@ -294,6 +307,43 @@ TEST_F(MainRoads, CancelledDatabaseEditsAreNotSaved) {
   StartAndOpen(path);
   ASSERT_TRUE(s.ui.messages.empty());
   ExpectSameTables(*state, *opened);
+}
+
+TEST_F(MainRoads, EachDataItemOpensItsWindow) {
+  const TestImage image = MakeDatabaseImage(RoadSpec());
+  image.WriteFile(path);
+  StartAndOpen(path);
+  ASSERT_TRUE(s.ui.messages.empty());
+
+  // The modal windows: which one opens, then closed as its title bar's close button does.
+  for (const auto& [item, window] : {std::pair{"文字库", "字库编辑"}, {"剧情事件", "事件编辑"}, {"其他", "其他"}}) {
+    std::string opened;
+    QTimer::singleShot(0, [&opened] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      opened = modal->objectName().toStdString();
+      modal->close();
+    });
+    ChooseDataItem(item);
+    QCoreApplication::processEvents();  // the check above runs here when nothing opened
+    EXPECT_EQ(opened, window) << item;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << item;
+  }
+  // The exports ask for their folder first; no folder, no export.
+  for (const char* item : {"导出机体", "导出头像"}) {
+    ChooseDataItem(item);
+    ASSERT_FALSE(s.ui.fileDialogs.empty()) << item;
+    EXPECT_EQ(s.ui.fileDialogs.back().title, item);
+  }
+  EXPECT_EQ(s.ui.fileDialogs.size(), 3u);  // 打开's and the two exports'
+  EXPECT_TRUE(s.ui.messages.empty());
+  // 数据库 is not modal: it shows and holds the main window until its 取消.
+  ChooseDataItem("数据库");
+  EXPECT_TRUE(database->isVisible());
+  EXPECT_FALSE(main->isEnabled());
+  database->findChild<QPushButton*>(U("按钮8"))->click();
+  EXPECT_FALSE(database->isVisible());
+  EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(MainRoads, MapUnitAndShopEditsOutliveSavingAndOpeningAgain) {
