@@ -13,9 +13,7 @@ const GbkText kColon = "\xA3\xBA";
 
 }  // namespace
 
-GbkText RecordListEntryText(int n, const GbkText& name) {
-  return BracketedHex(n) + ThreeDigits(n) + kColon + name;
-}
+GbkText RecordListEntryText(int n, const GbkText& name) { return BracketedHex(n) + ThreeDigits(n) + kColon + name; }
 
 GbkText ClerkEntryText(int n, const GbkText& name) { return ThreeDigits(n) + kColon + name; }
 
