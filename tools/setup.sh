@@ -35,12 +35,12 @@ case "$mode" in
 
     # Tests under the address and undefined-behaviour sanitizers.
     cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARQ_SANITIZE=ON \
-      -DZARQ_BUILD_BENCHMARKS=OFF
+      -DZARQ_BUILD_BENCHMARKS=OFF -DZARQ_WERROR=ON
     cmake --build "$root/build-test" -j "$jobs"
     ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure | tee "$root/build-test/ctest.log"
 
     # Benchmarks, optimised and in a short mode, so their cost stays visible.
-    cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARQ_BUILD_TESTS=OFF
+    cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARQ_BUILD_TESTS=OFF -DZARQ_WERROR=ON
     cmake --build "$root/build-bench" -j "$jobs"
     for b in "$root"/build-bench/bin/bench_*; do
       [ -x "$b" ] || continue
@@ -51,7 +51,7 @@ case "$mode" in
     # Fuzzers, briefly; any crash or sanitizer report fails the run.
     if ls "$root"/fuzz/*.cpp >/dev/null 2>&1; then
       CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZARQ_SANITIZE=ON -DZARQ_BUILD_FUZZERS=ON -DZARQ_BUILD_TESTS=OFF -DZARQ_BUILD_BENCHMARKS=OFF
+        -DZARQ_SANITIZE=ON -DZARQ_BUILD_FUZZERS=ON -DZARQ_BUILD_TESTS=OFF -DZARQ_BUILD_BENCHMARKS=OFF -DZARQ_WERROR=ON
       cmake --build "$root/build-fuzz" --target zarq_fuzzers -j "$jobs"
       for f in "$root"/build-fuzz/bin/fuzz_*; do
         [ -x "$f" ] || continue

@@ -311,7 +311,8 @@ int ParamListValue(ParamList list, int index) {
 
 ParamFields DefaultParamFields(const AppState& state, const ParamPage& page, bool existing) {
   ParamFields f;
-  for (C edit : {C::Edit1, C::Edit2, C::Edit3, C::Edit4, C::Edit5, C::Edit6}) f.texts[edit] = "0";
+  // Not = "0": GCC 12 warns falsely (-Wrestrict) on that when optimising.
+  for (C edit : {C::Edit1, C::Edit2, C::Edit3, C::Edit4, C::Edit5, C::Edit6}) f.texts[edit].assign(1, '0');
   for (const ParamShown& s : page.shown)
     if (IsParamCombo(s.control) && ParamListCount(state, s.ListFor(existing)) > 0) f.selected[s.control] = 0;
   if (page.DialogueTools())

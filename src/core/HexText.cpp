@@ -41,6 +41,14 @@ std::string ToHexText(std::int32_t value, bool plain) {
   return plain ? text : EvenLengthHex(text);
 }
 
+std::string BracketedHex(std::int32_t value, bool plain) {
+  // Appended: GCC 12 warns falsely (-Wrestrict) on a literal added before a temporary string.
+  std::string text = "[";
+  text += ToHexText(value, plain);
+  text += ']';
+  return text;
+}
+
 std::string EvenLengthHex(const std::string& text) { return text.size() % 2 ? "0" + text : text; }
 
 std::string PadHexText(std::string& text) {

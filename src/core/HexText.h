@@ -12,6 +12,8 @@ namespace zarq {
 
 // Upper-case hex; padded to an even number of digits unless `plain` is given.
 std::string ToHexText(std::int32_t value, bool plain = false);
+// The same in square brackets, as the number column of the editor's lists.
+std::string BracketedHex(std::int32_t value, bool plain = false);
 std::string EvenLengthHex(const std::string& text);
 // Pads towards a multiple of three digits and writes the result back.
 std::string PadHexText(std::string& text);

@@ -89,7 +89,8 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& path,
   // Root may write anything; a file its user marked read-only is still left alone.
   if (!WritableByMode(st) || ::access(target.c_str(), W_OK) != 0) return std::string("文件为只读");
 
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string name = target.filename().string();
+  std::string temp = (target.parent_path() / ("." + name + ".XXXXXX")).string();
   Descriptor fd(::mkstemp(temp.data()));
   if (fd.get() < 0) return "无法在文件所在的文件夹中建立临时文件（" + FileErrorReason(errno) + "）";
   auto fail = [&](int error) {

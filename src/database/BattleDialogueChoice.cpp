@@ -12,7 +12,7 @@ namespace zarq {
 namespace {
 
 // "[0A]010：" + rest
-GbkText NumberedItem(int n, const GbkText& rest) { return "[" + ToHexText(n) + "]" + ThreeDigits(n) + rest; }
+GbkText NumberedItem(int n, const GbkText& rest) { return BracketedHex(n) + ThreeDigits(n) + rest; }
 
 template <class Table>
 std::vector<GbkText> RangeItems(const Table& table) {

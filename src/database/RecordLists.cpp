@@ -13,14 +13,12 @@ const GbkText kColon = "\xA3\xBA";
 
 }  // namespace
 
-GbkText RecordListEntryText(int n, const GbkText& name) {
-  return "[" + ToHexText(n) + "]" + ThreeDigits(n) + kColon + name;
-}
+GbkText RecordListEntryText(int n, const GbkText& name) { return BracketedHex(n) + ThreeDigits(n) + kColon + name; }
 
 GbkText ClerkEntryText(int n, const GbkText& name) { return ThreeDigits(n) + kColon + name; }
 
 GbkText BankComboItemText(int bank) {
-  return "[" + ToHexText(bank) + "]" + ThreeDigits(bank) + kColon + ToHexText(0x40010 + 0x400 * bank, true);
+  return BracketedHex(bank) + ThreeDigits(bank) + kColon + ToHexText(0x40010 + 0x400 * bank, true);
 }
 
 GbkText PortraitBankItemText(int bank) { return Gbk("图库") + ThreeDigits(bank); }

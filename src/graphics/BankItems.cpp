@@ -9,8 +9,7 @@ namespace zarq {
 GbkText BankItemText(int bank) {
   const long long offset =
       static_cast<long long>(TileBank::kFileOffset) + static_cast<long long>(TileBank::kBankSize) * bank;
-  return "[" + ToHexText(bank) + "]" + ThreeDigitNumber(bank) + Gbk("：") +
-         ToHexText(static_cast<std::int32_t>(offset), true);
+  return BracketedHex(bank) + ThreeDigitNumber(bank) + Gbk("：") + ToHexText(static_cast<std::int32_t>(offset), true);
 }
 
 std::string ThreeDigitNumber(int number) {

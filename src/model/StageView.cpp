@@ -21,7 +21,7 @@ std::string Decimal3(int n) {
 GbkText StageListRow(int stage, const GbkText& title) { return Decimal3(stage) + Gbk("：") + title; }
 
 std::string IconBankItemText(int bank) {
-  return "[" + ToHexText(bank, true) + "]" + Decimal3(bank) + "：" + ToHexText(0x40010 + 0x400 * bank);
+  return BracketedHex(bank, true) + Decimal3(bank) + "：" + ToHexText(0x40010 + 0x400 * bank);
 }
 
 std::string CellName(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }

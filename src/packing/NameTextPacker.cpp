@@ -1,5 +1,8 @@
 #include "packing/NameTextPacker.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "core/Bytes.h"
@@ -34,20 +37,22 @@ bool Overlaps(int from, int to, int areaFrom, int areaTo) { return from < areaTo
 
 ByteSet BattleMusicRoutine(int enemyArray, int ownArray) {
   // clang-format off
-  ByteSet r = {0xA6, 0xE6,                                       // LDX $E6
-               0xBC, 0x37, 0x75,                                 // LDY $7537,X
-               0xB9, LowByte(enemyArray), HighByte(enemyArray),  // LDA enemy,Y
-               0xD0, 0x0C,                                       // BNE $86C2
-               0xA6, 0xE5,                                       // LDX $E5
-               0xBC, 0x37, 0x75,                                 // LDY $7537,X
-               0xB9, LowByte(ownArray), HighByte(ownArray),      // LDA own,Y
-               0xD0, 0x02,                                       // BNE $86C2
-               0xA9, 0x85,                                       // LDA #$85: both 0, the default music
-               0x85, 0x4C,                                       // STA $4C
-               0xA9, 0x01,                                       // LDA #$01
-               0x4C, 0xEA, 0xC0};                                // JMP $C0EA
+  const std::uint8_t code[] = {0xA6, 0xE6,                                       // LDX $E6
+                               0xBC, 0x37, 0x75,                                 // LDY $7537,X
+                               0xB9, LowByte(enemyArray), HighByte(enemyArray),  // LDA enemy,Y
+                               0xD0, 0x0C,                                       // BNE $86C2
+                               0xA6, 0xE5,                                       // LDX $E5
+                               0xBC, 0x37, 0x75,                                 // LDY $7537,X
+                               0xB9, LowByte(ownArray), HighByte(ownArray),      // LDA own,Y
+                               0xD0, 0x02,                                       // BNE $86C2
+                               0xA9, 0x85,                                       // LDA #$85: both 0, the default music
+                               0x85, 0x4C,                                       // STA $4C
+                               0xA9, 0x01,                                       // LDA #$01
+                               0x4C, 0xEA, 0xC0};                                // JMP $C0EA
   // clang-format on
-  r.resize(38, 0x00);
+  // Zero-filled to its slot first; GCC 12 warns falsely (-Warray-bounds) on growing a braced vector.
+  ByteSet r(38, 0x00);
+  std::copy(std::begin(code), std::end(code), r.begin());
   return r;
 }
 

@@ -10,7 +10,7 @@ namespace zarq {
 
 GbkText SystemDialogueRowText(int number, const GbkText& text) {
   std::string decimal = std::to_string(number);
-  return "[" + ToHexText(number) + "]" + PadHexText(decimal) + "\xA3\xBA" + text;  // full-width colon
+  return BracketedHex(number) + PadHexText(decimal) + "\xA3\xBA" + text;  // full-width colon
 }
 
 std::optional<GbkText> StoreClerkDialogue(AppState& state, int selection, int k, const GbkText& text) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <iterator>
 
@@ -89,11 +88,11 @@ TEST(WholeFile, ALoopOfSymbolicLinksIsRefusedWithItsReasonAndLeftAsItIs) {
 }
 
 TEST(ReadWholeFile, ReadWriteRefusesAFileThatMayNotBeWritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
   test::TempDir dir;
   const fs::path file = dir / "locked.nes";
   test::WriteBytes(file, {1, 2, 3});
-  fs::permissions(file, fs::perms::owner_read);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const test::UnprivilegedUser user;  // root could write it all the same
   EXPECT_EQ(ReadWholeFile(file, kCap).bytes, (ByteSet{1, 2, 3}));
   const WholeFileRead read = ReadWholeFile(file, kCap, FileAccess::ReadWrite);
   EXPECT_FALSE(read.bytes);

@@ -4,6 +4,9 @@
 // reads back the same tables, and packing that again gives the same banks.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "ScriptedPlatform.h"
 #include "TestImageHeavy.h"
 #include "TestImagePacking.h"
@@ -19,13 +22,16 @@ using namespace zarq;
 
 namespace {
 
+// Each packer must have stored its banks: a refused one keeps the banks as
+// read, and the round trip after it would pass all the same.
 void PackEverything(AppState& s) {
-  SaveAll(s);
-  SaveStageEvents16(s);
-  SaveStorySegment08(s);
-  SaveStorySegment09(s);
-  SaveStorySegment0A(s);
-  for (const SavePacker& packer : DefaultSavePackers()) packer(s);
+  EXPECT_TRUE(SaveAll(s));
+  EXPECT_EQ(SaveStageEvents16(s), 1);
+  EXPECT_EQ(SaveStorySegment08(s), 1);
+  EXPECT_EQ(SaveStorySegment09(s), 1);
+  EXPECT_EQ(SaveStorySegment0A(s), 1);
+  const std::vector<SavePacker> packers = DefaultSavePackers();
+  for (std::size_t k = 0; k < packers.size(); ++k) EXPECT_EQ(packers[k](s), 1) << "save packer " << k;
 }
 
 // The loaded tables, compared one by one so that a failure names the table.

@@ -219,6 +219,21 @@ TEST_F(DialoguePackersTest, RepeatedVariantsOfAnEntryAreStoredOnce) {
   ExpectKept(6, 0xBFFF, 0xC000);
 }
 
+TEST_F(DialoguePackersTest, EqualRecordsAreEachWrittenBehindTheTable) {
+  // The texts are stored once; the records are not shared: one per entry, in order.
+  OpenBlank();
+  store().BattleDialogues[1] = Texts({"甲++乙", "甲++乙"});
+  ASSERT_EQ(SaveDialogues00To03(*state), 1);
+  EXPECT_EQ(bank(6).Word(0x8000), 0x8016);
+  EXPECT_EQ(Read(6, 0x8010, 22), (ByteSet{0xC9, 0x00, 0xFF, 0xC9, 0x01, 0xFF,     // texts
+                                          0x1A, 0x80, 0x20, 0x80,                 // slots 1 and 2
+                                          0xF8, 0x02, 0x10, 0x80, 0x13, 0x80,     // record 1
+                                          0xF8, 0x02, 0x10, 0x80, 0x13, 0x80}));  // record 2
+  EXPECT_EQ(bank(6).Word(0x8002), 0x8026);
+  LoadTexts16(*state);
+  EXPECT_EQ(store().BattleDialogues[1], Texts({"甲++乙++", "甲++乙++"}));
+}
+
 TEST_F(DialoguePackersTest, EqualSingleTextsShareTheOnePointerOfEntryOnesRecord) {
   OpenBlank();
   store().BattleDialogues[1] = Texts({"甲", "甲++"});

@@ -184,11 +184,19 @@ TEST(BuildPuzzleCode, BlankTileRestartWidensTheRectangle) {
   EXPECT_EQ(code, (ByteSet{0xF3, 0xF8, 0x03, 0xFD, 0x20, 0x05, 0xF9, 0x0A, 0x00, 0xFF}));
 }
 
-TEST(BuildPuzzleCode, GridIsNotChanged) {
-  const ByteSet grid = Grid(Block(2, 2, 6, 3, 0x10));
-  const ByteSet copy = grid;
-  BuildPuzzleCode(grid, 0);
-  EXPECT_EQ(grid, copy);
+TEST(BuildPuzzleCode, OnlyTheFirst400CellsArePartOfThePicture) {
+  // Two pictures, one for the run rules and one they misdraw: neither code
+  // changes for tiles behind the grid.
+  Cells misdrawn = Block(6, 12, 5, 1, 0x35, false);
+  misdrawn[{6, 13}] = 0x36;
+  for (const ByteSet& grid : {Grid(Block(2, 2, 6, 3, 0x10)), Grid(misdrawn)}) {
+    ByteSet longer = grid;
+    longer.resize(460, 0x22);
+    for (int kind : kKinds) {
+      EXPECT_EQ(BuildPuzzleCode(longer, kind), BuildPuzzleCode(grid, kind)) << "kind " << kind;
+      EXPECT_EQ(BuildSimplePuzzleCode(longer, kind), BuildSimplePuzzleCode(grid, kind)) << "kind " << kind;
+    }
+  }
 }
 
 TEST(BuildPuzzleCode, RandomPicturesReadBack) {

@@ -51,7 +51,10 @@ TEST(Items, ABrokenPointerEmptiesOnlyItsOwnField) {
 
 TEST(Items, AnImageWithoutTablesGivesTwentyFourEmptyItems) {
   auto s = StateOf(TestImage());
-  s->Items.append(ItemRecord{"old", 1, "old"});
+  ItemRecord old;
+  old.Name = old.Description = "old";
+  old.Price = 1;
+  s->Items.append(old);
   LoadItems(*s, FakeCodeToText());
   EXPECT_EQ(s->Items, Array1<ItemRecord>(kItemCount));
   s->RomBanks.clear();  // no image at all

@@ -70,11 +70,14 @@ std::pair<int, int> BmpSize(const ByteSet& bmp) {
   return {le(18), h < 0 ? -h : h};
 }
 
-// Picture checks need the real tile renderer; they skip while it is a stand-in.
-bool TileRendererPresent(const TileBank& tiles) {
-  Array1<ByteSet> probe;
-  tiles.RenderTiles(1, 1, 1, 0, probe, 1, 2, 3, 0);
-  return probe.size() == 1;
+// Every tile of the block a different, busy pattern, so that a picture drawn
+// from a wrong tile, or not drawn at all, shows.
+void FillBlockWithPatterns(test::TestImage& img, int block) {
+  for (int t = 0; t < 64; ++t) {
+    ByteSet tile(16);
+    for (int i = 0; i < 16; ++i) tile[i] = static_cast<std::uint8_t>(block * 7 + t * 13 + i * 29 + 1);
+    img.PutTile(block, t, tile);
+  }
 }
 
 }  // namespace
@@ -214,18 +217,29 @@ TEST_F(StagesFixture, TileSetPicturesUseTheirColourTables) {
   spec.tileSets[0].colourCodes = {0x00, 0x55, 0xAA, 0xFF, 0x12, 0x00, 0x00, 0x00,
                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
   spec.tileSets[0].colours55 = {0x01, 0x02, 0x03};
-  Load(test::MakeStageImage(spec));
-  if (!TileRendererPresent(state->TileStore)) GTEST_SKIP() << "tile renderer not merged yet";
+  test::TestImage img = test::MakeStageImage(spec);
+  // Every row of every tile of the set's graphics runs through the pixel values 0, 1, 2, 3 twice.
   const int bank = spec.tileSets[0].chrBank;
-  auto block = [&](int t, const char* a, const char* b, const char* c) {
-    return state->TileStore.RenderBlock(bank, 4 * t, 1, NesColourToRgb(a), NesColourToRgb(b), NesColourToRgb(c));
+  ByteSet tile(8, 0x55);
+  tile.resize(16, 0x33);
+  for (int t = 0; t < 20; ++t) img.PutTile(bank, t, tile);
+  Load(img);
+  struct Case {
+    int picture;
+    const char* colours[3];
   };
   const Array1<TilePicture>& pictures = state->TileSetPictures[1].Pictures;
-  EXPECT_EQ(pictures[1].Bytes(), block(0, "0F", "00", "10"));
-  EXPECT_EQ(pictures[2].Bytes(), block(1, "01", "02", "03"));
-  EXPECT_EQ(pictures[3].Bytes(), block(2, "0F", "19", "29"));
-  EXPECT_EQ(pictures[4].Bytes(), block(3, "0F", "17", "27"));
-  EXPECT_EQ(pictures[5].Bytes(), block(4, "0F", "00", "10"));  // the fallback of a bad code
+  for (const Case& c : {Case{1, {"0F", "00", "10"}}, Case{2, {"01", "02", "03"}}, Case{3, {"0F", "19", "29"}},
+                        Case{4, {"0F", "17", "27"}}, Case{5, {"0F", "00", "10"}}}) {  // 5: the fallback of a bad code
+    SCOPED_TRACE(c.picture);
+    const int want[4] = {0, NesColourToRgb(c.colours[0]), NesColourToRgb(c.colours[1]), NesColourToRgb(c.colours[2])};
+    const auto got = Pixels(pictures[c.picture].Bytes());
+    ASSERT_EQ(got.size(), 16u);
+    for (int y = 0; y < 16; ++y) {
+      ASSERT_EQ(got[y].size(), 16u);
+      for (int x = 0; x < 16; ++x) EXPECT_EQ(got[y][x], want[x % 4]) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(StagesFixture, MapIconsAreReadAsTheyAre) {
@@ -369,8 +383,9 @@ TEST(RenderTitlePicture, ItsSizeComesFromTheWidth) {
 }
 
 TEST_F(StagesFixture, TitleCodesPickTheirTilesFromTheFourBlocks) {
-  Load(test::MakeStageImage(1));
-  if (!TileRendererPresent(state->TileStore)) GTEST_SKIP() << "tile renderer not merged yet";
+  test::TestImage img = test::MakeStageImage(1);
+  for (int block : {0x6D, 0x70, 0x71, 0x72}) FillBlockWithPatterns(img, block);
+  Load(img);
   const int c1 = NesColourToRgb("30"), c2 = NesColourToRgb("10"), c3 = NesColourToRgb("00");
   auto tile = [&](int bank, int t) {
     Array1<ByteSet> one;

@@ -1,9 +1,15 @@
 #include "NonRegularFiles.h"
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "TestImage.h"
 
@@ -28,6 +34,37 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes) {
 FileSizeLimit::~FileSizeLimit() {
   ::setrlimit(RLIMIT_FSIZE, &saved_);
   ::signal(SIGXFSZ, previous_);
+}
+
+UnprivilegedUser::UnprivilegedUser() {
+  if (::geteuid() != 0) return;
+  constexpr uid_t kNobody = 65534;
+  const int count = ::getgroups(0, nullptr);
+  groups_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+  if (count < 0 || ::getgroups(count, groups_.data()) != count)
+    throw std::system_error(errno, std::generic_category(), "getgroups");
+  group_ = ::getegid();
+  dumpable_ = ::prctl(PR_GET_DUMPABLE);
+  dropped_ = true;
+  // Groups and group first: once the user is nobody, neither may change.
+  const gid_t nobody = kNobody;
+  if (::setgroups(1, &nobody) != 0 || ::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0) {
+    const int error = errno;
+    Restore();
+    throw std::system_error(error, std::generic_category(), "acting as user nobody");
+  }
+}
+
+UnprivilegedUser::~UnprivilegedUser() { Restore(); }
+
+void UnprivilegedUser::Restore() {
+  if (!dropped_) return;
+  dropped_ = false;
+  // Without root back every later test would run as the wrong user.
+  if (::seteuid(0) != 0 || ::setegid(group_) != 0 || ::setgroups(groups_.size(), groups_.data()) != 0) std::abort();
+  // A change of ids leaves the process undumpable; the leak checker that
+  // inspects it at exit, and core dumps, want it as it was.
+  ::prctl(PR_SET_DUMPABLE, dumpable_);
 }
 
 void ReplaceByLinkToZero(const std::filesystem::path& path) {

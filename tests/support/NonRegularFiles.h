@@ -4,6 +4,7 @@
 // folder, and a regular file larger than any image. Each is to be refused
 // without a read and without waiting.
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -38,6 +39,26 @@ class FileSizeLimit {
  private:
   struct rlimit saved_ {};
   void (*previous_)(int) = nullptr;
+};
+
+// While it lives, a process running as root acts as user and group nobody
+// (65534), so that a file's permissions refuse it as they refuse a user; for
+// any other user it changes nothing. Only the effective ids change (the real
+// and saved ones stay root), so that root comes back at the end of the scope.
+class UnprivilegedUser {
+ public:
+  UnprivilegedUser();
+  ~UnprivilegedUser();
+  UnprivilegedUser(const UnprivilegedUser&) = delete;
+  UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+ private:
+  void Restore();
+
+  bool dropped_ = false;
+  gid_t group_ = 0;
+  std::vector<gid_t> groups_;
+  int dumpable_ = 1;
 };
 
 }  // namespace zarq::test

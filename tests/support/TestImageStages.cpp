@@ -174,9 +174,13 @@ void PutStageTables(TestImage& image, const StageImageSpec& spec) {
   image.PutWord(5, 0x952F, b5.Put(titleBanks.empty() ? ByteSet{0} : titleBanks));
   for (int c = 0; c < n && c < 32; ++c) {
     const StageSpec& st = spec.stages[c];
-    ByteSet rec = {0xFE, static_cast<std::uint8_t>(c + 1), 0xFE};
-    rec.insert(rec.end(), st.titlePosition.begin(), st.titlePosition.end());
     const ByteSet code = EncodeTitleCode(st.titleCode);
+    ByteSet rec;
+    rec.reserve(4 + st.titlePosition.size() + code.size());  // GCC 12 warns falsely when a braced vector grows
+    rec.push_back(0xFE);
+    rec.push_back(static_cast<std::uint8_t>(c + 1));
+    rec.push_back(0xFE);
+    rec.insert(rec.end(), st.titlePosition.begin(), st.titlePosition.end());
     rec.insert(rec.end(), code.begin(), code.end());
     rec.push_back(0xFF);
     image.PutWord(5, 0xA101 + 2 * c, b5.Put(rec));

@@ -63,7 +63,11 @@ ByteSet MusicRoutine(int enemyTable, int ownTable) {
 
 ByteSet TestPerson::PersonAttributes(std::uint8_t spirit, std::uint8_t growth, ByteSet spiritSet, std::uint8_t mobility,
                                      std::uint8_t speed, std::uint8_t strength, std::uint8_t defence, std::uint8_t hp) {
-  ByteSet entry = {spirit, growth};
+  // Reserved first: GCC 12 warns falsely (-Warray-bounds) when a braced vector grows.
+  ByteSet entry;
+  entry.reserve(spiritSet.size() + 8);
+  entry.push_back(spirit);
+  entry.push_back(growth);
   entry.insert(entry.end(), spiritSet.begin(), spiritSet.end());
   entry.push_back(0);
   const std::uint8_t bonuses[] = {mobility, speed, strength, defence, hp};

@@ -32,9 +32,15 @@ TEST(Controls, EachBuilderNamesCaptionsAndPlacesItsControl) {
     EXPECT_EQ(control->objectName(), U(names[i]));
     EXPECT_EQ(control->parentWidget(), &parent);
     EXPECT_EQ(control->geometry(), at);
-    if (auto* group = qobject_cast<QGroupBox*>(control)) EXPECT_EQ(group->title(), cases[i].caption);
-    if (auto* label = qobject_cast<QLabel*>(control)) EXPECT_EQ(label->text(), cases[i].caption);
-    if (auto* button = qobject_cast<QPushButton*>(control)) EXPECT_EQ(button->text(), cases[i].caption);
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+      EXPECT_EQ(group->title(), cases[i].caption);
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->text(), cases[i].caption);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      EXPECT_EQ(button->text(), cases[i].caption);
+    }
   }
 }
 

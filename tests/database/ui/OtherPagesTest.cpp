@@ -337,17 +337,26 @@ TEST_F(OtherPages, OkPacksEveryPageAndCancelRestores) {
 
   // The rest as it was.
   for (int m = 1; m <= original->DialogueStore.SystemDialogues.size(); ++m)
-    if (m != 3) EXPECT_EQ(reopened->DialogueStore.SystemDialogues[m], original->DialogueStore.SystemDialogues[m]) << m;
+    if (m != 3) {
+      EXPECT_EQ(reopened->DialogueStore.SystemDialogues[m], original->DialogueStore.SystemDialogues[m]) << m;
+    }
   for (int b = 1; b <= 5; ++b)
     for (int e = 1; e <= original->DialogueStore.BattleDialogues[b].size(); ++e)
-      if (b != 1 || e != 3)
+      if (b != 1 || e != 3) {
         EXPECT_EQ(reopened->DialogueStore.BattleDialogues[b][e], original->DialogueStore.BattleDialogues[b][e]);
+      }
   for (int i = 1; i <= original->Items.size(); ++i)
-    if (i != 2) EXPECT_EQ(reopened->Items[i].Price, original->Items[i].Price) << i;
+    if (i != 2) {
+      EXPECT_EQ(reopened->Items[i].Price, original->Items[i].Price) << i;
+    }
   for (int i = 1; i <= original->ShopItems.size(); ++i)
-    if (i != 3) EXPECT_EQ(reopened->ShopItems[i], original->ShopItems[i]) << i;
+    if (i != 3) {
+      EXPECT_EQ(reopened->ShopItems[i], original->ShopItems[i]) << i;
+    }
   for (int g = 1; g <= original->Growth.size(); ++g)
-    if (g != 2) EXPECT_EQ(reopened->Growth[g], original->Growth[g]) << g;
+    if (g != 2) {
+      EXPECT_EQ(reopened->Growth[g], original->Growth[g]) << g;
+    }
   EXPECT_EQ(reopened->Growth[2][0], original->Growth[2][0]);
   EXPECT_EQ(reopened->Growth[2][1] & 0x0F, original->Growth[2][1] & 0x0F);
   ByteSet costs = original->SpiritCosts;
@@ -591,7 +600,9 @@ TEST_F(OtherPages, AShopRecordWithoutItsFourBytesStoresNothing) {
       EXPECT_EQ(state->DialogueStore, texts) << at;
     }
     for (int k = 1; k <= opened.size(); ++k) {
-      if (k != 3) EXPECT_EQ(state->ShopItems[k], opened[k]) << at << " shop " << k;
+      if (k != 3) {
+        EXPECT_EQ(state->ShopItems[k], opened[k]) << at << " shop " << k;
+      }
     }
   }
 }

@@ -197,9 +197,11 @@ TEST_F(OpenRomFixture, ARefusalBeforeAnyLoadKeepsTheWindowEmpty) {
 }
 
 TEST_F(OpenRomFixture, AReadOnlyFileIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  namespace fs = std::filesystem;
   const std::string path = Write("locked.nes", MakeStageImage(2));
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const UnprivilegedUser user;                 // root could write it all the same
+  ASSERT_EQ(::access(path.c_str(), R_OK), 0);  // refused for writing only
   Open(path);
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, "无法以读写方式打开文件：" + path + "\r\n原因：没有访问权限");
