@@ -195,7 +195,7 @@ int PointerTable::AddPointer(const ByteSet& entry, int pointer) {
 
 void PointerTable::Record(const ByteSet& entry, int pointer) {
   pointers_.push_back(pointer);
-  if (spec_.share) pool_.Add(entry, pointer);
+  pool_.Add(entry, pointer);
 }
 
 void PointerTable::End() {

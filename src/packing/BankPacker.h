@@ -179,7 +179,7 @@ class PointerTable {
   int t_ = 0;
   int firstSlot_ = 0;
   std::vector<int> pointers_;  // of the records added so far
-  EntryPool pool_;             // when the table shares
+  EntryPool pool_;             // what the table holds; looked up only when it shares
   bool switched_ = false;
 };
 
