@@ -3,7 +3,8 @@
 # ratio to the floor measured the same way in the same run of the program,
 # under callgrind: counters are zeroed at each ResumeTiming and written out at
 # each PauseTiming, so each count is one timed iteration. Counts, unlike times,
-# hardly vary from run to run or machine to machine. Needs valgrind and a benchmark build (build-bench by default).
+# hardly vary from run to run or machine to machine. Needs valgrind and a
+# benchmark build (build-bench by default).
 #   tools/count_instructions.sh [BUILD_DIR]
 set -euo pipefail
 bin=$(cd "${1:-build-bench}" && pwd)/bin

@@ -89,6 +89,7 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& path,
   // Root may write anything; a file its user marked read-only is still left alone.
   if (!WritableByMode(st) || ::access(target.c_str(), W_OK) != 0) return std::string("文件为只读");
 
+  // Named first: GCC 12 warns falsely (-Wrestrict) on a literal put before a temporary string.
   const std::string name = target.filename().string();
   std::string temp = (target.parent_path() / ("." + name + ".XXXXXX")).string();
   Descriptor fd(::mkstemp(temp.data()));

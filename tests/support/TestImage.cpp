@@ -45,6 +45,10 @@ TempDir::TempDir() {
   std::random_device rd;
   path_ = std::filesystem::temp_directory_path() / ("zarq-test-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(path_);
+  // Whatever the umask: a test acting as another user reaches the files in it.
+  namespace fs = std::filesystem;
+  fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
 }
 
 TempDir::~TempDir() {

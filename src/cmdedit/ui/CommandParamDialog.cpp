@@ -374,9 +374,9 @@ void CommandParamDialog::CommandParamDialogCancel() {
   reject();
 }
 
-// Esc is 取消, with its restore of the dialogue texts; only the frame keeps them.
+// Esc is 取消 and puts the dialogue texts back; only the close box keeps them.
 void CommandParamDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->matches(QKeySequence::Cancel)) {
     CommandParamDialogCancel();
     return;
   }

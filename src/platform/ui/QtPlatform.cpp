@@ -121,6 +121,7 @@ QStringList RunFileDialog(const FileDialogRequest& r, QFileDialog::FileMode mode
   QFileDialog dialog(Owner(), Q(r.title), start, ToQtNameFilters(r.filter).join(";;"));
   dialog.setFileMode(mode);
   dialog.setAcceptMode(accept);
+  dialog.setSupportedSchemes({QStringLiteral("file")});  // a desktop's own dialog offers local files only
   dialog.setProxyModel(new LocalFileColumns(&dialog));
   QStringList paths;
   if (dialog.exec() == QDialog::Accepted)
@@ -146,7 +147,7 @@ bool InstallQtTranslation(QCoreApplication& app) {
 void SpeakChinese(QCoreApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   InstallQtTranslation(app);
-  // Asked first, so it answers only what Qt's translation leaves open.
+  // Installed last, so asked first; it knows only those few words and passes every other text on.
   QCoreApplication::installTranslator(new MissingQtTexts(&app));
 }
 

@@ -200,8 +200,8 @@ TEST_F(OpenRomFixture, AReadOnlyFileIsRefused) {
   namespace fs = std::filesystem;
   const std::string path = Write("locked.nes", MakeStageImage(2));
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const UnprivilegedUser user;                 // root could write it all the same
-  ASSERT_EQ(::access(path.c_str(), R_OK), 0);  // refused for writing only
+  const UnprivilegedUser user;                     // root could write it all the same
+  ASSERT_EQ(::euidaccess(path.c_str(), R_OK), 0);  // refused for writing only
   Open(path);
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].text, "无法以读写方式打开文件：" + path + "\r\n原因：没有访问权限");

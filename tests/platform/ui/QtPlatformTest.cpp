@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "ScriptedPlatform.h"
 #include "TestImage.h"
@@ -65,6 +71,75 @@ TEST(QtPlatform, TheOpenDialogShowsTheFileTypeOnce) {
   EXPECT_EQ(filters, QStringList{U("nes文件(*.nes)")});
   EXPECT_EQ(types, QStringList{U("nes文件(*.nes)")});
   EXPECT_EQ(files, QStringList{"a.nes"});
+}
+
+// What the dialogs give when the user picks files in them: the file named at
+// opening, the default extension of a save, the question before a file is
+// replaced (its 否 leaves the dialog open), and nothing when cancelled.
+TEST(QtPlatform, TheDialogsGiveThePickedFiles) {
+  test::TempDir dir;
+  test::WriteBytes(dir / "a.nes", {1});
+  test::WriteBytes(dir / "b.nes", {2});
+  // In the dialog once it shows: picks `names` (none: 取消, "": the name it
+  // shows) and accepts; `replace` answers the question whether to replace a file.
+  auto pick = [](QStringList names, QMessageBox::StandardButton replace, bool* asked) {
+    *asked = false;
+    QTimer::singleShot(0, [names, replace, asked] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (names.isEmpty()) return dialog->reject();
+      if (names.size() > 1) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("\"" + names.join("\" \"") + "\"");
+      } else if (!names[0].isEmpty()) {
+        dialog->selectFile(names[0]);
+      }
+      // Runs in the question's loop, if one comes up before the dialog closes.
+      QTimer::singleShot(0, dialog, [dialog, replace, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        *asked = box != nullptr;
+        if (!box) return;
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });  // still open after 否
+        box->button(replace)->click();
+      });
+      static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    });
+  };
+  platform::QtPlatform desktop;
+  platform::FileDialogRequest request;
+  request.filter = "nes文件(*.nes)|*.nes";
+  request.defaultExtension = "nes";
+  request.initialFolder = dir.Path().string();
+  bool asked = false;
+
+  request.initialName = "b.nes";
+  pick({""}, QMessageBox::No, &asked);  // the file named at opening
+  EXPECT_EQ(desktop.OpenFileName(request), (dir / "b.nes").string());
+  pick({}, QMessageBox::No, &asked);
+  EXPECT_EQ(desktop.OpenFileName(request), std::nullopt);
+
+  request.initialName = "new";
+  pick({""}, QMessageBox::No, &asked);
+  EXPECT_EQ(desktop.SaveFileName(request), (dir / "new.nes").string());
+  EXPECT_FALSE(asked);
+  pick({"a.nes"}, QMessageBox::Yes, &asked);
+  EXPECT_EQ(desktop.SaveFileName(request), (dir / "a.nes").string());
+  EXPECT_TRUE(asked);
+  pick({"a.nes"}, QMessageBox::No, &asked);
+  EXPECT_EQ(desktop.SaveFileName(request), std::nullopt);
+  EXPECT_TRUE(asked);
+  pick({}, QMessageBox::No, &asked);
+  EXPECT_EQ(desktop.SaveFileName(request), std::nullopt);
+
+  request.initialName.clear();
+  pick({"a.nes", "b.nes"}, QMessageBox::No, &asked);
+  std::vector<std::string> both = desktop.OpenFileNames(request);
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(both, (std::vector<std::string>{(dir / "a.nes").string(), (dir / "b.nes").string()}));
+  pick({}, QMessageBox::No, &asked);
+  EXPECT_TRUE(desktop.OpenFileNames(request).empty());
+  EXPECT_EQ(test::ReadBytes(dir / "a.nes"), ByteSet{1});
 }
 
 TEST(QtPlatform, DefaultExtensionOnlyWhenMissing) {
